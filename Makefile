@@ -1,0 +1,48 @@
+# Karvolint: `make run` sets up, builds and starts the game; `make test` sets up, builds and runs
+# every test. Both install missing Debian packages first.
+
+BUILD     ?= build
+ASAN      ?= build-asan
+JOBS      ?= $(shell nproc)
+GENERATOR := -G Ninja
+FORMAT_SOURCES = git ls-files -- '*.cpp' '*.h'
+
+.PHONY: all deps configure build run test format format-check bench test-asan clean
+
+all: build
+
+deps:
+	@./scripts/deps
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD) && ./karvolint
+
+test: build format-check
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+format:
+	$(FORMAT_SOURCES) | xargs -r clang-format -i
+
+format-check:
+	@$(FORMAT_SOURCES) | xargs -r clang-format --dry-run --Werror \
+	  || { echo "Sources are not formatted: run 'make format'." >&2; exit 1; }
+
+bench: build
+	$(BUILD)/karvolint_bench
+	$(BUILD)/karvolint-cli bench
+
+test-asan: deps
+	cmake -S . -B $(ASAN) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKARVOLINT_SANITIZE=ON -DKARVOLINT_CORE_ONLY=ON
+	cmake --build $(ASAN) -j $(JOBS) --target karvolint_tests
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./karvolint_tests
+
+clean:
+	rm -rf $(BUILD) $(ASAN)
