@@ -1,0 +1,51 @@
+#pragma once
+// The language files: INI files beside the program that give every numbered interface text of one
+// language, and the switch between languages from the language menu and the F9 key.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/persist/language_texts.h"
+
+namespace karvolint {
+
+inline constexpr int kLanguageRussian = 0;
+inline constexpr int kLanguageEnglish = 1;
+inline constexpr int kLanguageGerman = 2;
+inline constexpr int kLanguageCount = 3;
+
+// The only section of a language file that the program reads.
+inline constexpr std::string_view kLanguageSection = "MainForm";
+
+// The file name of a language ("russian.lng", "english.lng", "german.lng"), or nothing for an index
+// that names no language.
+std::optional<std::string> LanguageFileName(int language);
+
+// programFolder / "Language" / file name, or nothing for an index that names no language.
+std::optional<std::filesystem::path> LanguageFilePath(const std::filesystem::path& programFolder,
+                                                      int language);
+
+// Reads the texts out of the bytes of a language file. The file is UTF-8 (a leading byte order mark is
+// skipped); a file without the mark whose bytes are not valid UTF-8 is taken as Windows-1251, the code
+// page of older language files. Only keys "0".."1299" written without leading zeros in section
+// "MainForm" count; everything else is ignored. The texts come back as UTF-8.
+LanguageTexts ParseLanguageFile(std::string_view bytes);
+
+// Reads the language file of `language` from the program folder. A missing or unreadable file gives
+// 1300 empty texts and no message: the menus then simply show nothing.
+LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, int language);
+
+// What asked for a change of language.
+enum class LanguageTrigger {
+    MenuItem,  // one of the items "Русский", "Английский", "Немецкий", with tag 0, 1 or 2
+    F9Key,  // toggles between Russian and English; from German it goes to Russian
+};
+
+// The language to switch to, or nothing when the language stays as it is. Nothing means that no
+// file is read and no setting is written: choosing the language already in use does nothing, and a
+// menu tag that names no language is refused the same way.
+std::optional<int> SetLanguage(int current, LanguageTrigger trigger, int tag = 0);
+
+}  // namespace karvolint
