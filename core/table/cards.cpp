@@ -1,0 +1,135 @@
+#include "core/table/cards.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/table/state.h"
+
+namespace karvolint {
+
+namespace {
+
+constexpr int kDurakLastId = 24;
+constexpr int kOchkoId = 27;
+constexpr int kMemoryId = 90;
+
+// Fixed deck sizes by game: each row gives the cards of a run of game ids.
+struct CardsInPlayRow {
+    int cards;
+    int firstId;
+    int lastId;
+};
+
+constexpr std::array<CardsInPlayRow, 27> kCardsInPlay = {{
+    {24, 33, 33},                                                          //
+    {32, 30, 32}, {32, 43, 43}, {32, 45, 45}, {32, 92, 92},                //
+    {34, 71, 71},                                                          //
+    {36, 25, 26}, {36, 35, 37}, {36, 39, 41}, {36, 64, 64}, {36, 67, 67},  //
+    {36, 72, 73}, {36, 91, 91}, {36, 93, 95}, {36, 97, 97},                //
+    {48, 85, 85},                                                          //
+    {52, 28, 29}, {52, 34, 34}, {52, 38, 38}, {52, 42, 42}, {52, 44, 44},  //
+    {52, 61, 63}, {52, 65, 66}, {52, 68, 70}, {52, 74, 84}, {52, 86, 89}, {52, 96, 96},
+}};
+
+}  // namespace
+
+Deck::Deck()
+{
+    for (int code = 0; code < kDeckSize; ++code)
+        slots[static_cast<std::size_t>(code)] = CardFromCode(code);
+}
+
+void ShuffleStep(Deck& deck, int position, int cards)
+{
+    cards = std::clamp(cards, 1, kMaxShuffleBlock + 1);
+    const int last = kDeckSize - 1;
+    const int end = std::clamp(position, cards - 1, last);
+    for (int k = 0; k < cards; ++k)
+        std::swap(deck.slots[static_cast<std::size_t>(last - k)],
+                  deck.slots[static_cast<std::size_t>(end - k)]);
+}
+
+void ShuffleDeck(Deck& deck, Rng& rng, std::int64_t seed, int shuffleBlock, int shufflePasses)
+{
+    rng.Seed(seed);
+    const int cards = std::clamp(shuffleBlock, 0, kMaxShuffleBlock) + 1;
+    const int passes = std::max(shufflePasses, 1);
+    int position = rng.Below(kDeckSize);
+    for (CardSlot& slot : deck.slots)
+        slot.present = 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int step = 0; step < kDeckSize; ++step) {
+            ShuffleStep(deck, position, cards);
+            position = rng.Below(kDeckSize);
+        }
+    }
+}
+
+void CutDeck(Deck& deck, int lowestRank)
+{
+    for (CardSlot& slot : deck.slots) {
+        if (slot.rank < lowestRank)
+            slot.present = 0;
+    }
+}
+
+int CardsInPlay(int gameId, int gameVariant, int durakDeckSize, int ochkoDeckSize)
+{
+    if (gameId >= 0 && gameId <= kDurakLastId)
+        return durakDeckSize;
+    if (gameId == kOchkoId)
+        return ochkoDeckSize;
+    if (gameId == kMemoryId)
+        return gameVariant == 1 ? kDeckSize : 36;
+    for (const CardsInPlayRow& row : kCardsInPlay) {
+        if (gameId >= row.firstId && gameId <= row.lastId)
+            return row.cards;
+    }
+    return 0;
+}
+
+CardSlot DrawCard(Deck& deck)
+{
+    for (CardSlot& slot : deck.slots) {
+        if (slot.present) {
+            slot.present = 0;
+            return {slot.suit, slot.rank, 1};
+        }
+    }
+    const CardSlot first = deck.slots[0];
+    return {first.suit, first.rank, 0};
+}
+
+bool DealCard(GameState& state, int pile, int slot)
+{
+    // Dealing from an empty deck would put a second copy of an existing card on the table.
+    const CardSlot card = DrawCard(state.Deck);
+    if (!card.present)
+        return false;
+    PileSlot(state, pile, slot) = card;
+    return true;
+}
+
+void MoveCard(GameState& state, int toPile, int toSlot, int fromPile, int fromSlot)
+{
+    // A card moved onto its own slot stays there; copying and then emptying the source would
+    // lose it.
+    if (toPile == fromPile && toSlot == fromSlot)
+        return;
+    CardSlot& from = PileSlot(state, fromPile, fromSlot);
+    PileSlot(state, toPile, toSlot) = from;
+    from.present = 0;
+}
+
+void SwapSlots(GameState& state, int pileA, int slotA, int pileB, int slotB)
+{
+    std::swap(PileSlot(state, pileA, slotA), PileSlot(state, pileB, slotB));
+}
+
+void SwapWithinPile(GameState& state, int pile, int slotA, int slotB)
+{
+    std::swap(PileSlot(state, pile, slotA), PileSlot(state, pile, slotB));
+    std::swap(SlotMarkAt(state, pile, slotA), SlotMarkAt(state, pile, slotB));
+}
+
+}  // namespace karvolint
