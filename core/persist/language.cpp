@@ -167,10 +167,11 @@ std::string_view Unquote(std::string_view value)
     return value;
 }
 
-LanguageTexts ParseUtf8Ini(std::string_view text)
+// Calls visit(key, value) for every key line of section "MainForm", in file order, with the key and the
+// value trimmed and the value unquoted.
+template <typename Visit>
+void ForEachMainFormEntry(std::string_view text, Visit visit)
 {
-    LanguageTexts texts;
-    std::array<bool, kLanguageTextCount> seen{};
     bool inSection = false;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -189,17 +190,18 @@ LanguageTexts ParseUtf8Ini(std::string_view text)
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos)
             continue;
-        const std::optional<int> n = TextNumber(Trim(line.substr(0, eq)));
-        if (!n)
-            continue;
-        // The first definition of a key wins, as it does for the INI reader the files were made for.
-        const auto index = static_cast<std::size_t>(*n);
-        if (seen[index])
-            continue;
-        seen[index] = true;
-        texts[index] = std::string(Unquote(Trim(line.substr(eq + 1))));
+        visit(Trim(line.substr(0, eq)), Unquote(Trim(line.substr(eq + 1))));
     }
-    return texts;
+}
+
+// The bytes of a file as UTF-8 text, by the rules of ParseLanguageFile.
+std::string DecodeLanguageFile(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf8Bom))
+        return RepairUtf8(bytes.substr(kUtf8Bom.size()));
+    if (IsValidUtf8(bytes))
+        return std::string(bytes);
+    return Cp1251ToUtf8(bytes);
 }
 
 }  // namespace
@@ -222,11 +224,28 @@ std::optional<std::filesystem::path> LanguageFilePath(const std::filesystem::pat
 
 LanguageTexts ParseLanguageFile(std::string_view bytes)
 {
-    if (bytes.starts_with(kUtf8Bom))
-        return ParseUtf8Ini(RepairUtf8(bytes.substr(kUtf8Bom.size())));
-    if (IsValidUtf8(bytes))
-        return ParseUtf8Ini(bytes);
-    return ParseUtf8Ini(Cp1251ToUtf8(bytes));
+    LanguageTexts texts;
+    std::array<bool, kLanguageTextCount> seen{};
+    ForEachMainFormEntry(DecodeLanguageFile(bytes), [&](std::string_view key, std::string_view value) {
+        const std::optional<int> n = TextNumber(key);
+        if (!n)
+            return;
+        // The first definition of a key wins, as it does for the INI reader the files were made for.
+        const auto index = static_cast<std::size_t>(*n);
+        if (seen[index])
+            return;
+        seen[index] = true;
+        texts[index] = std::string(value);
+    });
+    return texts;
+}
+
+std::vector<std::string> LanguageFileKeys(std::string_view bytes)
+{
+    std::vector<std::string> keys;
+    ForEachMainFormEntry(DecodeLanguageFile(bytes),
+                         [&](std::string_view key, std::string_view) { keys.emplace_back(key); });
+    return keys;
 }
 
 LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, int language)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/persist/language_texts.h"
 
@@ -32,6 +33,10 @@ std::optional<std::filesystem::path> LanguageFilePath(const std::filesystem::pat
 // page of older language files. Only keys "0".."1299" written without leading zeros in section
 // "MainForm" count; everything else is ignored. The texts come back as UTF-8.
 LanguageTexts ParseLanguageFile(std::string_view bytes);
+
+// Every key of section "MainForm" as it is written, in file order, including keys that name no text
+// ("0042", "1300", "x"). Tools that write or check language files use it to find such keys.
+std::vector<std::string> LanguageFileKeys(std::string_view bytes);
 
 // Reads the language file of `language` from the program folder. A missing or unreadable file gives
 // 1300 empty texts and no message: the menus then simply show nothing.

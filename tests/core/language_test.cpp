@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NoFinalNewline", "[MainForm]\n25=end", {{25, "end"}}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
+TEST(LanguageFileKeysTest, ListsEveryKeyOfTheSectionAsWritten)
+{
+    const std::string bytes =
+        "\xEF\xBB\xBF[Other]\n1=x\n[MainForm]\r\n 0042 = a\n1300=b\nx=c\n7=d\n7=e\nno equals\n[Tail]\n9=f\n";
+    EXPECT_EQ(LanguageFileKeys(bytes), (std::vector<std::string>{"0042", "1300", "x", "7", "7"}));
+}
+
 class LoadLanguageTest : public ::testing::Test {
 protected:
     void SetUp() override

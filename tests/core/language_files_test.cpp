@@ -1,0 +1,165 @@
+// Checks the three shipped language files against the table of texts that the program uses.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/persist/language.h"
+#include "core/persist/text_catalogue.h"
+
+namespace karvolint {
+namespace {
+
+struct ShippedFile {
+    int language;
+    std::string bytes;
+    LanguageTexts texts;
+    std::vector<std::string> keys;
+};
+
+std::string ReadShipped(int language)
+{
+    const auto path = LanguageFilePath(KARVOLINT_SOURCE_DIR, language);
+    std::ifstream in(*path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Placeholders such as "%1" or "%s", in the order they stand.
+std::vector<std::string> Placeholders(const std::string& text)
+{
+    static const std::regex kPlaceholder("%[0-9]+|%[sd]");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); it != std::sregex_iterator();
+         ++it) {
+        found.push_back(it->str());
+    }
+    return found;
+}
+
+std::multiset<std::string> PlaceholderSet(const std::string& text)
+{
+    const std::vector<std::string> found = Placeholders(text);
+    return {found.begin(), found.end()};
+}
+
+std::multiset<std::string> Declared(std::string_view placeholders)
+{
+    std::multiset<std::string> declared;
+    std::string token;
+    for (char c : placeholders) {
+        if (c == ' ') {
+            if (!token.empty())
+                declared.insert(token);
+            token.clear();
+        } else {
+            token += c;
+        }
+    }
+    if (!token.empty())
+        declared.insert(token);
+    return declared;
+}
+
+class LanguageFileTest : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite()
+    {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            ShippedFile& file = files_[language];
+            file.language = language;
+            file.bytes = ReadShipped(language);
+            file.texts = ParseLanguageFile(file.bytes);
+            file.keys = LanguageFileKeys(file.bytes);
+        }
+    }
+    const ShippedFile& File() const { return files_[GetParam()]; }
+
+    static inline std::array<ShippedFile, kLanguageCount> files_;
+};
+
+TEST_P(LanguageFileTest, IsPlainUtf8WithOneSection)
+{
+    const std::string& bytes = File().bytes;
+    ASSERT_FALSE(bytes.empty()) << "the shipped file is missing";
+    EXPECT_TRUE(bytes.starts_with("[MainForm]\n"));
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '['), 1);
+}
+
+TEST_P(LanguageFileTest, KeysAreUsedNumbersInAscendingOrderOnce)
+{
+    int previous = -1;
+    for (const std::string& key : File().keys) {
+        const int n = std::stoi(key);
+        EXPECT_EQ(std::to_string(n), key) << "key \"" << key << "\" does not name a text";
+        EXPECT_GE(n, 0) << key;
+        EXPECT_LT(n, kLanguageTextCount) << key;
+        EXPECT_GT(n, previous) << "key " << key << " is out of order or repeated";
+        EXPECT_NE(FindTextUse(n), nullptr) << "text " << n << " is not used by the program";
+        previous = n;
+    }
+}
+
+TEST_P(LanguageFileTest, DefinesEveryUsedText)
+{
+    std::set<int> defined;
+    for (const std::string& key : File().keys)
+        defined.insert(std::stoi(key));
+    for (const TextUse& use : TextCatalogue()) {
+        for (int n = use.first; n <= use.last; ++n) {
+            EXPECT_TRUE(defined.contains(n)) << "text " << n << " (" << use.note << ") is missing";
+            if (!use.mayBeEmpty) {
+                EXPECT_NE(Text(File().texts, n), "") << "text " << n << " (" << use.note << ") is empty";
+            } else {
+                EXPECT_EQ(Text(File().texts, n), "")
+                    << "text " << n << " (" << use.note << ") must stay empty";
+            }
+        }
+    }
+}
+
+TEST_P(LanguageFileTest, TextsCarryTheirDeclaredPlaceholders)
+{
+    for (const TextUse& use : TextCatalogue()) {
+        for (int n = use.first; n <= use.last; ++n) {
+            EXPECT_EQ(PlaceholderSet(Text(File().texts, n)), Declared(use.placeholders))
+                << "text " << n << ": \"" << Text(File().texts, n) << "\"";
+        }
+    }
+}
+
+TEST_P(LanguageFileTest, PlaceholdersAgreeWithRussian)
+{
+    const LanguageTexts& russian = files_[kLanguageRussian].texts;
+    for (int n = 0; n < kLanguageTextCount; ++n) {
+        EXPECT_EQ(PlaceholderSet(Text(File().texts, n)), PlaceholderSet(Text(russian, n))) << "text " << n;
+    }
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<int>& info)
+{
+    return std::array{"Russian", "English", "German"}[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFileTest, ::testing::Range(0, kLanguageCount), LanguageName);
+
+TEST(TextCatalogueTest, FindsTheRunOfEveryNumber)
+{
+    for (const TextUse& use : TextCatalogue()) {
+        EXPECT_EQ(FindTextUse(use.first), &use);
+        EXPECT_EQ(FindTextUse(use.last), &use);
+    }
+    EXPECT_EQ(FindTextUse(-1), nullptr);
+    EXPECT_EQ(FindTextUse(kLanguageTextCount), nullptr);
+    EXPECT_EQ(FindTextUse(47 + 239), nullptr) << "unassigned game ids have no name";
+}
+
+}  // namespace
+}  // namespace karvolint
