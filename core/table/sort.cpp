@@ -1,0 +1,240 @@
+#include "core/table/sort.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/persist/settings.h"
+
+namespace karvolint {
+
+namespace {
+
+constexpr int kGameIds = 98;
+
+// Piles that sorting treats apart.
+constexpr int kUserHand = 0;
+constexpr int kLastComputerHand = 5;
+// The Durak stash keeps each player's cards at fixed slots, so its holes must stay.
+constexpr int kStashPile = 9;
+constexpr int kExtraHand = 10;
+constexpr int kSortHandsPiles = 11;
+// Nine lays its table out in piles 2 to 5 by slot and never sorts them.
+constexpr int kNineLastSortedPile = 1;
+
+// Rank rows, lowest to highest, for the cards of other suits and for trumps.
+struct RankRows {
+    std::array<std::uint8_t, kRanks> other;
+    std::array<std::uint8_t, kRanks> trumps;
+};
+
+constexpr std::array<std::uint8_t, kRanks> kNaturalRanks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+// The ten ranks between the king and the ace.
+constexpr std::array<std::uint8_t, kRanks> kTenHighRanks = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 8, 12};
+
+constexpr RankRows kNaturalRows = {kNaturalRanks, kNaturalRanks};
+// Ochko counts the picture cards below the six.
+constexpr RankRows kOchkoRows = {{0, 1, 2, 3, 9, 10, 11, 4, 5, 6, 7, 8, 12},
+                                 {0, 1, 2, 3, 9, 10, 11, 4, 5, 6, 7, 8, 12}};
+// Terts and Deberts: the trump jack highest, then the nine.
+constexpr RankRows kDebertsRows = {kTenHighRanks, {0, 1, 2, 3, 4, 5, 6, 10, 11, 8, 12, 7, 9}};
+// Bezik: the trump seven between the king and the ten.
+constexpr RankRows kBezikRows = {kTenHighRanks, {0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 5, 8, 12}};
+constexpr RankRows kTenHighRows = {kTenHighRanks, kTenHighRanks};
+
+struct GameSortRule {
+    // The rank rows used with "by the rank order of the game".
+    const RankRows* gameRanks = &kNaturalRows;
+    // Two decks in play: one scan places every copy of a card.
+    bool duplicates = false;
+    // The computers' hands are sorted without trumps.
+    bool computersWithoutTrump = false;
+    // The four-handed trick games keep each card at its slot.
+    bool keepsHoles = false;
+    // Magadan keeps its marked cards in front, unsorted.
+    bool markedStayInFront = false;
+    // Nine sorts only the two hands.
+    bool handsOnly = false;
+    // Poker may play the two of clubs as a joker.
+    bool joker = false;
+};
+
+constexpr std::array<GameSortRule, kGameIds> MakeSortRules()
+{
+    std::array<GameSortRule, kGameIds> rules{};
+    rules[27].gameRanks = &kOchkoRows;
+    rules[30].gameRanks = rules[31].gameRanks = &kDebertsRows;
+    rules[32].gameRanks = &kBezikRows;
+    for (int id : {33, 35, 36, 45})
+        rules[static_cast<std::size_t>(id)].gameRanks = &kTenHighRows;
+    rules[14].duplicates = rules[32].duplicates = true;
+    for (int id : {25, 29, 41, 42, 43, 44, 45})
+        rules[static_cast<std::size_t>(id)].computersWithoutTrump = true;
+    for (int id : {42, 43, 44, 45})
+        rules[static_cast<std::size_t>(id)].keepsHoles = true;
+    rules[6].markedStayInFront = true;
+    rules[26].handsOnly = true;
+    rules[28].joker = true;
+    return rules;
+}
+
+constexpr std::array<GameSortRule, kGameIds> kSortRules = MakeSortRules();
+
+const GameSortRule& SortRuleFor(int gameId)
+{
+    static constexpr GameSortRule kPlain{};
+    return gameId >= 0 && gameId < kGameIds ? kSortRules[static_cast<std::size_t>(gameId)] : kPlain;
+}
+
+int TrumpFor(const GameState& state, int pile, const SortOptions& options, const GameSortRule& rule)
+{
+    if (state.SharperArrangement)
+        return kNoTrump;
+    if (pile == kUserHand)
+        return options.TrumpView ? state.PlayerTrump[kUser] : kNoTrump;
+    return rule.computersWithoutTrump ? kNoTrump : state.PlayerTrump[1];
+}
+
+// Moves the cards to the front of the pile, keeping their order; marks travel with their slots.
+void Compact(GameState& state, int pile)
+{
+    int next = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        if (!SlotPresent(state, pile, i))
+            continue;
+        if (i != next)
+            SwapWithinPile(state, pile, next, i);
+        ++next;
+    }
+}
+
+struct CardKey {
+    std::uint8_t suit;
+    std::uint8_t rank;
+};
+
+// The cards in the order in which they are picked: trumps from the highest down, then the other
+// suits, grouped by suit or by rank.
+int SelectionOrder(std::array<CardKey, kDeckSize>& keys, int trump, bool bySuit, const RankRows& rows,
+                   const SortOptions& options)
+{
+    int n = 0;
+    if (trump >= 0 && trump < kSuits) {
+        for (auto rank = rows.trumps.rbegin(); rank != rows.trumps.rend(); ++rank)
+            keys[static_cast<std::size_t>(n++)] = {static_cast<std::uint8_t>(trump), *rank};
+    }
+    const auto add = [&](int suit, std::uint8_t rank) {
+        if (suit != trump && n < kDeckSize)
+            keys[static_cast<std::size_t>(n++)] = {static_cast<std::uint8_t>(suit), rank};
+    };
+    if (bySuit) {
+        for (int suit : options.SuitOrder) {
+            for (auto rank = rows.other.rbegin(); rank != rows.other.rend(); ++rank)
+                add(suit, *rank);
+        }
+    } else {
+        for (auto rank = rows.other.rbegin(); rank != rows.other.rend(); ++rank) {
+            for (int suit : options.SuitOrder)
+                add(suit, *rank);
+        }
+    }
+    return n;
+}
+
+bool Matches(const GameState& state, int pile, int slot, CardKey key)
+{
+    const CardSlot& card = PileSlot(state, pile, slot);
+    return card.present && card.suit == key.suit && card.rank == key.rank;
+}
+
+// Every picked card goes to the cursor, which walks from the front (or, mirrored, from the back)
+// of slots first..last. A scan starts at the cursor: the slots behind it are placed already.
+void Order(GameState& state, int pile, int first, int last, bool backward, const CardKey* keys, int keyCount,
+           bool duplicates)
+{
+    int cursor = backward ? last : first;
+    for (int k = 0; k < keyCount; ++k) {
+        if (backward) {
+            for (int i = cursor; i >= first; --i) {
+                if (!Matches(state, pile, i, keys[k]))
+                    continue;
+                SwapWithinPile(state, pile, i, cursor--);
+                if (!duplicates)
+                    break;
+            }
+        } else {
+            for (int i = cursor; i <= last; ++i) {
+                if (!Matches(state, pile, i, keys[k]))
+                    continue;
+                SwapWithinPile(state, pile, i, cursor++);
+                if (!duplicates)
+                    break;
+            }
+        }
+    }
+}
+
+int JokerSlotOf(const GameState& state, int pile)
+{
+    for (int i = 0; i < kSlots; ++i) {
+        const CardSlot& card = PileSlot(state, pile, i);
+        if (card.present && card.suit == kClubs && card.rank == kTwo)
+            return i;
+    }
+    return kNoSlot;
+}
+
+}  // namespace
+
+SortOptions SortOptionsFrom(const Settings& settings)
+{
+    SortOptions options;
+    options.TrumpLeftOrRight = settings.TrumpLeftOrRight;
+    options.TrumpSuitOrOld = settings.TrumpSuitOrOld;
+    options.SortSuit = settings.SortSuit;
+    options.TrumpView = settings.TrumpView;
+    options.PokerJokerZamenyaet = settings.PokerJokerZamenyaet != 0;
+    const std::array<int, kSuits> order = {settings.SuitOrder1, settings.SuitOrder2, settings.SuitOrder3,
+                                           settings.SuitOrder4};
+    std::array<int, kSuits> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted == std::array<int, kSuits>{kClubs, kSpades, kDiamonds, kHearts})
+        options.SuitOrder = order;
+    return options;
+}
+
+int SortHand(GameState& state, int pile, const SortOptions& options)
+{
+    const GameSortRule& rule = SortRuleFor(state.GameId);
+    if (rule.handsOnly && pile > kNineLastSortedPile)
+        return 0;
+    const int trump = TrumpFor(state, pile, options, rule);
+    if (pile != kStashPile && !rule.keepsHoles)
+        Compact(state, pile);
+    const int count = CountPresent(state.Piles[static_cast<std::size_t>(pile)]);
+    PileCountOf(state, pile) = count;
+
+    int first = 0;
+    if (rule.markedStayInFront) {
+        for (int i = 0; i < count; ++i)
+            first += SlotMarkAt(state, pile, i) ? 1 : 0;
+    }
+    if ((pile >= kUserHand && pile <= kLastComputerHand) || pile == kExtraHand) {
+        const bool user = pile == kUserHand;
+        const RankRows& rows = options.TrumpSuitOrOld == kSortByGameRank ? *rule.gameRanks : kNaturalRows;
+        std::array<CardKey, kDeckSize> keys{};
+        const int keyCount = SelectionOrder(keys, trump, user && options.SortSuit, rows, options);
+        const bool backward = user && options.TrumpLeftOrRight == 1;
+        Order(state, pile, first, count - 1, backward, keys.data(), keyCount, rule.duplicates);
+    }
+    if (rule.joker && options.PokerJokerZamenyaet && pile < kJokerHands)
+        state.JokerSlot[static_cast<std::size_t>(pile)] = JokerSlotOf(state, pile);
+    return count;
+}
+
+void SortHands(GameState& state, const SortOptions& options)
+{
+    for (int pile = 0; pile < kSortHandsPiles; ++pile)
+        SortHand(state, pile, options);
+}
+
+}  // namespace karvolint

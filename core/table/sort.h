@@ -1,0 +1,48 @@
+#pragma once
+// Sorting of hands: the cards of a pile are moved to its front and ordered the way the player
+// chose to see them, trumps apart, highest first or last, grouped by suit or by rank.
+
+#include <array>
+
+#include "core/table/state.h"
+
+namespace karvolint {
+
+struct Settings;
+
+// TrumpSuitOrOld: by suit, by the rank order of the deck, or by the rank order of the game.
+inline constexpr int kSortBySuit = 0;
+inline constexpr int kSortByDeckRank = 1;
+inline constexpr int kSortByGameRank = 2;
+
+// The settings that sorting reads, under their documented names, so that sorting does not depend
+// on the settings store. A fresh struct holds the defaults of a fresh settings file.
+struct SortOptions {
+    // 0: the highest card on the left; 1: on the right. Only the user's hand is mirrored.
+    int TrumpLeftOrRight = 0;
+    // kSortBySuit, kSortByDeckRank or kSortByGameRank.
+    int TrumpSuitOrOld = kSortByDeckRank;
+    // Group the user's hand by suit.
+    bool SortSuit = true;
+    // Put the user's trumps apart.
+    bool TrumpView = true;
+    // The four suits in the order in which they are laid out; must hold each suit once.
+    std::array<int, kSuits> SuitOrder = {kClubs, kSpades, kDiamonds, kHearts};
+    // Poker plays the two of clubs as a joker.
+    bool PokerJokerZamenyaet = false;
+
+    bool operator==(const SortOptions&) const = default;
+};
+
+// The sort options of a player's settings. Suit order settings that do not name each suit exactly
+// once (a damaged file) give the natural order clubs, spades, diamonds, hearts.
+SortOptions SortOptionsFrom(const Settings& settings);
+
+// Sorts pile `pile` of the current game and returns its number of cards, which it also stores as
+// the pile's PileCount. Nine sorts only piles 0 and 1 and returns 0 for the others.
+int SortHand(GameState& state, int pile, const SortOptions& options);
+
+// SortHand for piles 0 to 10, in order.
+void SortHands(GameState& state, const SortOptions& options);
+
+}  // namespace karvolint

@@ -1,0 +1,303 @@
+#include "core/table/sort.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "core/persist/settings.h"
+#include "core/table/card_names.h"
+
+namespace karvolint {
+namespace {
+
+constexpr int kDurak = 0;
+constexpr int kMagadan = 6;
+constexpr int kBigDurak = 14;
+constexpr int kEights = 25;
+constexpr int kNine = 26;
+constexpr int kOchko = 27;
+constexpr int kPoker = 28;
+constexpr int kDeberts = 31;
+constexpr int kBezik = 32;
+constexpr int kHeartsGame = 42;
+
+// Writes cards into slots 0, 1, ... of a pile; "--" leaves a slot empty (holding the two of clubs,
+// as an emptied slot keeps some card). A card name ending in '*' also sets the slot's mark.
+void LayPile(GameState& state, int pile, const std::string& cards)
+{
+    std::istringstream in(cards);
+    std::string name;
+    for (int slot = 0; in >> name; ++slot) {
+        const bool marked = name.back() == '*';
+        if (marked)
+            name.pop_back();
+        PileSlot(state, pile, slot) = name == "--" ? CardSlot{kClubs, kTwo, 0} : CardFromName(name);
+        SlotMarkAt(state, pile, slot) = marked ? 1 : 0;
+    }
+}
+
+// The first `slots` slots of a pile in the same notation.
+std::string ShowPile(const GameState& state, int pile, int slots)
+{
+    std::string text;
+    for (int slot = 0; slot < slots; ++slot) {
+        if (!text.empty())
+            text += ' ';
+        text += SlotPresent(state, pile, slot) ? CardName(PileSlot(state, pile, slot)) : "--";
+        if (SlotMarkAt(state, pile, slot))
+            text += '*';
+    }
+    return text;
+}
+
+int CountWords(const std::string& text)
+{
+    std::istringstream in(text);
+    int n = 0;
+    for (std::string word; in >> word;)
+        ++n;
+    return n;
+}
+
+SortOptions Right()
+{
+    SortOptions o;
+    o.TrumpLeftOrRight = 1;
+    return o;
+}
+SortOptions NoSuits()
+{
+    SortOptions o;
+    o.SortSuit = false;
+    return o;
+}
+SortOptions NoTrumpView()
+{
+    SortOptions o;
+    o.TrumpView = false;
+    return o;
+}
+SortOptions HeartsFirst()
+{
+    SortOptions o;
+    o.TrumpView = false;
+    o.SuitOrder = {kHearts, kDiamonds, kSpades, kClubs};
+    return o;
+}
+SortOptions GameRanks()
+{
+    SortOptions o;
+    o.TrumpSuitOrOld = kSortByGameRank;
+    return o;
+}
+SortOptions GameRanksRight()
+{
+    SortOptions o = GameRanks();
+    o.TrumpLeftOrRight = 1;
+    return o;
+}
+
+struct SortCase {
+    const char* name;
+    int game;
+    int pile;
+    int trump;
+    SortOptions options;
+    const char* hand;
+    const char* expected;
+    int count;
+};
+
+void PrintTo(const SortCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SortHandTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(SortHandTest, OrdersThePile)
+{
+    const SortCase& c = GetParam();
+    auto state = std::make_unique<GameState>();
+    state->GameId = c.game;
+    state->PlayerTrump.fill(c.trump);
+    LayPile(*state, c.pile, c.hand);
+    EXPECT_EQ(SortHand(*state, c.pile, c.options), c.count);
+    EXPECT_EQ(ShowPile(*state, c.pile, CountWords(c.hand)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortHandTest,
+    ::testing::Values(
+        // The user's hand: trumps apart, highest first, then by suit in the layout order.
+        SortCase{"UserLeft", kDurak, 0, kHearts, {}, "6S AH 10C 7H KS 6C", "AH 7H 10C 6C KS 6S", 6},
+        // "Справа" is the mirror image: the highest trump in the last occupied slot.
+        SortCase{"UserRight", kDurak, 0, kHearts, Right(), "6S AH 10C 7H KS 6C", "6S KS 6C 10C 7H AH", 6},
+        // Without "По мастям" the other cards go by rank, suits in layout order within a rank.
+        SortCase{"UserByRank", kDurak, 0, kHearts, NoSuits(), "6S AH 10C 7H KS 6C", "AH 7H KS 10C 6C 6S", 6},
+        // Without "С учетом козыря" the user's trumps are an ordinary suit.
+        SortCase{"UserTrumpsNotApart", kDurak, 0, kHearts, NoTrumpView(), "6S AH 10C 7H KS 6C",
+                 "10C 6C KS 6S AH 7H", 6},
+        SortCase{"SuitOrder", kDurak, 0, kHearts, HeartsFirst(), "6S AH 10C 7H KS 6C 9D",
+                 "AH 7H 9D KS 6S 10C 6C", 7},
+        // Computer hands always go by rank with trumps apart, highest first, whatever the user's
+        // hand settings say.
+        SortCase{"ComputerIgnoresUserSettings", kDurak, 1, kHearts, Right(), "6S AH 10C 7H KS 6C",
+                 "AH 7H KS 10C 6C 6S", 6},
+        SortCase{"ComputerWithoutTrumpView", kDurak, 3, kHearts, NoTrumpView(), "6S AH 10C 7H",
+                 "AH 7H 10C 6S", 4},
+        SortCase{"ExtraHandPile", kDurak, 10, kClubs, {}, "6S AH 10C 7H", "10C AH 7H 6S", 4},
+        // Eights sorts the computer's hand without trumps.
+        SortCase{"EightsComputerHasNoTrump",
+                 kEights,
+                 1,
+                 kHearts,
+                 {},
+                 "6S AH 10C 7H KS 6C",
+                 "AH KS 10C 7H 6C 6S",
+                 6},
+        // Deberts by the rank order of the game: the trump jack highest, then the nine; other
+        // suits with the ten between the king and the ace.
+        SortCase{"DebertsGameRanks", kDeberts, 0, kClubs, GameRanks(), "9C JC AC 10C 7S 10S AS QS",
+                 "JC 9C AC 10C AS 10S QS 7S", 8},
+        SortCase{"DebertsGameRanksRight", kDeberts, 0, kClubs, GameRanksRight(), "9C JC AC 10C 7S 10S AS QS",
+                 "7S QS 10S AS 10C AC 9C JC", 8},
+        SortCase{"DebertsDeckRanks",
+                 kDeberts,
+                 0,
+                 kClubs,
+                 {},
+                 "9C JC AC 10C 7S 10S AS QS",
+                 "AC JC 10C 9C AS QS 10S 7S",
+                 8},
+        // Bezik: the trump seven between the king and the ten; both copies of a card are placed.
+        SortCase{"BezikGameRanksAndDuplicates", kBezik, 0, kHearts, GameRanks(), "9S KH 7H 10H AH 9S",
+                 "AH 10H 7H KH 9S 9S", 6},
+        SortCase{"OchkoPicturesBelowTheSix", kOchko, 1, kNoTrump, GameRanks(), "KS 6S AS 10S", "AS 10S 6S KS",
+                 4},
+        // Big Durak places both copies of the ace in one scan; other games take the first copy
+        // only and leave the second among the unsorted rest.
+        SortCase{"BigDurakDuplicates", kBigDurak, 1, kNoTrump, {}, "AH 6S AH 7C", "AH AH 7C 6S", 4},
+        SortCase{"SingleDeckTakesFirstCopy", kDurak, 1, kNoTrump, {}, "AH 6S AH 7C", "AH 7C 6S AH", 4},
+        // Two empty slots before two cards: a single compaction walk would leave a hole before
+        // the last card and the backward fill would miss it.
+        SortCase{"HolesBeforeTheCardsRight", kDurak, 0, kNoTrump, Right(), "-- -- 6S AS", "6S AS -- --", 2},
+        SortCase{
+            "HolesBetweenCards", kDurak, 1, kNoTrump, {}, "-- 6S -- -- AS -- 9D", "AS 9D 6S -- -- -- --", 3},
+        // Magadan keeps the marked cards in front, unsorted, and sorts the rest.
+        SortCase{"MagadanFrontCards", kMagadan, 0, kDiamonds, {}, "7S* 6S* AH KC 8D", "7S* 6S* 8D KC AH", 5},
+        // Piles that are not hands are compacted and counted but keep their order.
+        SortCase{"TablePileKeepsOrder", kDurak, 7, kNoTrump, {}, "6S -- AH 7C", "6S AH 7C --", 3},
+        // The stash keeps its holes: each player's cards lie at fixed slots.
+        SortCase{"StashKeepsHoles", kDurak, 9, kNoTrump, {}, "6S -- -- AH", "6S -- -- AH", 2},
+        // The four-handed trick games keep the cards at their slots.
+        SortCase{"HeartsKeepsHoles", kHeartsGame, 1, kNoTrump, {}, "AH -- 6S", "AH -- 6S", 2},
+        // Nine does not sort its table piles.
+        SortCase{"NineTablePile", kNine, 2, kNoTrump, {}, "6S -- AH", "6S -- AH", 0},
+        SortCase{"NineHand", kNine, 1, kNoTrump, {}, "6S -- AH", "AH 6S --", 2}),
+    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+class SortStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { state = std::make_unique<GameState>(); }
+    std::unique_ptr<GameState> state;
+};
+
+TEST_F(SortStateTest, StoresTheCountAndMovesMarksWithTheirCards)
+{
+    LayPile(*state, 1, "-- 6S* -- AH");
+    EXPECT_EQ(SortHand(*state, 1, {}), 2);
+    EXPECT_EQ(state->PileCount[1], 2);
+    EXPECT_EQ(ShowPile(*state, 1, 4), "AH 6S* -- --");
+}
+
+TEST_F(SortStateTest, UserAndComputersHaveTheirOwnTrumps)
+{
+    state->PlayerTrump = {kSpades, kHearts, kHearts, kHearts, kHearts, kHearts};
+    LayPile(*state, 0, "AH 6S");
+    LayPile(*state, 1, "AS 6H");
+    SortHands(*state, {});
+    EXPECT_EQ(ShowPile(*state, 0, 2), "6S AH");
+    EXPECT_EQ(ShowPile(*state, 1, 2), "6H AS");
+}
+
+TEST_F(SortStateTest, NoTrumpsWhileTheSharperArranges)
+{
+    state->PlayerTrump.fill(kSpades);
+    state->SharperArrangement = true;
+    LayPile(*state, 1, "6S AH");
+    SortHand(*state, 1, {});
+    EXPECT_EQ(ShowPile(*state, 1, 2), "AH 6S");
+}
+
+TEST_F(SortStateTest, PokerJokerIsTheSlotOfTheTwoOfClubs)
+{
+    state->GameId = kPoker;
+    SortOptions joker;
+    joker.PokerJokerZamenyaet = true;
+    joker.SortSuit = false;
+    LayPile(*state, 0, "2C AH 5D 9S 2H");
+    LayPile(*state, 1, "3C AS 5H 9D 2D");
+    SortHands(*state, joker);
+    EXPECT_EQ(ShowPile(*state, 0, 5), "AH 9S 5D 2C 2H");
+    EXPECT_EQ(state->JokerSlot[0], 3);
+    EXPECT_EQ(state->JokerSlot[1], kNoSlot);
+}
+
+TEST_F(SortStateTest, PokerWithoutTheJokerOptionLeavesTheJokerSlots)
+{
+    state->GameId = kPoker;
+    LayPile(*state, 0, "2C AH");
+    SortHand(*state, 0, {});
+    EXPECT_EQ(state->JokerSlot[0], kNoSlot);
+}
+
+TEST_F(SortStateTest, SortHandsSortsTheElevenFirstPiles)
+{
+    for (int pile = 0; pile < kPiles; ++pile)
+        LayPile(*state, pile, "-- 6S AS");
+    SortHands(*state, {});
+    EXPECT_EQ(ShowPile(*state, 0, 3), "AS 6S --");
+    EXPECT_EQ(ShowPile(*state, 10, 3), "AS 6S --");
+    EXPECT_EQ(ShowPile(*state, 8, 3), "6S AS --");
+    EXPECT_EQ(ShowPile(*state, 9, 3), "-- 6S AS");
+    EXPECT_EQ(ShowPile(*state, 11, 3), "-- 6S AS");
+    EXPECT_EQ(state->PileCount[11], 0);
+}
+
+TEST(SortOptionsTest, ComeFromTheSettings)
+{
+    Settings settings;
+    EXPECT_EQ(SortOptionsFrom(settings), SortOptions{});
+    settings.TrumpLeftOrRight = 1;
+    settings.TrumpSuitOrOld = 2;
+    settings.SortSuit = false;
+    settings.TrumpView = false;
+    settings.PokerJokerZamenyaet = 1;
+    settings.SuitOrder1 = 3;
+    settings.SuitOrder2 = 2;
+    settings.SuitOrder3 = 0;
+    settings.SuitOrder4 = 1;
+    const SortOptions options = SortOptionsFrom(settings);
+    EXPECT_EQ(options.TrumpLeftOrRight, 1);
+    EXPECT_EQ(options.TrumpSuitOrOld, kSortByGameRank);
+    EXPECT_FALSE(options.SortSuit);
+    EXPECT_FALSE(options.TrumpView);
+    EXPECT_TRUE(options.PokerJokerZamenyaet);
+    EXPECT_EQ(options.SuitOrder, (std::array<int, kSuits>{kHearts, kDiamonds, kClubs, kSpades}));
+}
+
+TEST(SortOptionsTest, ASuitOrderWithoutEverySuitFallsBackToTheNaturalOrder)
+{
+    Settings settings;
+    settings.SuitOrder1 = 3;
+    settings.SuitOrder2 = 3;
+    EXPECT_EQ(SortOptionsFrom(settings).SuitOrder,
+              (std::array<int, kSuits>{kClubs, kSpades, kDiamonds, kHearts}));
+}
+
+}  // namespace
+}  // namespace karvolint
