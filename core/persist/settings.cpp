@@ -1,5 +1,7 @@
 #include "core/persist/settings.h"
 
+#include "core/persist/language.h"
+
 #include <algorithm>
 
 namespace karvolint {

@@ -337,7 +337,6 @@ inline constexpr int kColorThemeCount = 18;
 inline constexpr int kFirstBackImage = 364;
 inline constexpr int kLastBackImage = 384;
 inline constexpr int kLastPropertiesPage = 21;
-inline constexpr int kLanguageCount = 3;
 
 // Visual style 0..17.
 int ColorThemeInUse(const Settings& settings);
