@@ -19,25 +19,25 @@ inline constexpr int kDeckSize = kSuits * kRanks;
 inline constexpr int kSlots = kDeckSize;
 
 // Suits in their stored order.
-inline constexpr int kClubs = 0;
-inline constexpr int kSpades = 1;
-inline constexpr int kDiamonds = 2;
-inline constexpr int kHearts = 3;
+inline constexpr int kSuitClubs = 0;
+inline constexpr int kSuitSpades = 1;
+inline constexpr int kSuitDiamonds = 2;
+inline constexpr int kSuitHearts = 3;
 // The suit picture that stands for no trump.
 inline constexpr int kNoTrumpPicture = 4;
 // A player's trump when he has none.
 inline constexpr int kNoTrump = -1;
 
 // Ranks in their stored order, two to ace.
-inline constexpr int kTwo = 0;
-inline constexpr int kSix = 4;
-inline constexpr int kSeven = 5;
-inline constexpr int kNine = 7;
-inline constexpr int kTen = 8;
-inline constexpr int kJack = 9;
-inline constexpr int kQueen = 10;
-inline constexpr int kKing = 11;
-inline constexpr int kAce = 12;
+inline constexpr int kRankTwo = 0;
+inline constexpr int kRankSix = 4;
+inline constexpr int kRankSeven = 5;
+inline constexpr int kRankNine = 7;
+inline constexpr int kRankTen = 8;
+inline constexpr int kRankJack = 9;
+inline constexpr int kRankQueen = 10;
+inline constexpr int kRankKing = 11;
+inline constexpr int kRankAce = 12;
 
 // Three bytes, in the deck, in every pile slot and in saved games. An empty slot keeps the suit and
 // rank of the card that lay there last.

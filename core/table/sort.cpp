@@ -3,13 +3,27 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/games/catalogue.h"
 #include "core/persist/settings.h"
 
 namespace karvolint {
 
 namespace {
 
-constexpr int kGameIds = 98;
+// The games whose hands sort in their own way, besides those the catalogue names.
+constexpr GameId kMagadan = 6;
+constexpr GameId kBigDurak = 14;
+constexpr GameId kEights = 25;
+constexpr GameId kNine = 26;
+constexpr GameId kOchko = 27;
+constexpr GameId kDomino = 29;
+constexpr GameId kTerts = 30;
+constexpr GameId kDeberts = 31;
+constexpr GameId kBezik = 32;
+constexpr GameId kBura = 35;
+constexpr GameId kDonkey = 41;
+constexpr GameId kTousAtouts = 44;
+constexpr GameId kBelka = 45;
 
 // Piles that sorting treats apart.
 constexpr int kUserHand = 0;
@@ -58,31 +72,32 @@ struct GameSortRule {
     bool joker = false;
 };
 
-constexpr std::array<GameSortRule, kGameIds> MakeSortRules()
+constexpr std::array<GameSortRule, kGameIdCount> MakeSortRules()
 {
-    std::array<GameSortRule, kGameIds> rules{};
-    rules[27].gameRanks = &kOchkoRows;
-    rules[30].gameRanks = rules[31].gameRanks = &kDebertsRows;
-    rules[32].gameRanks = &kBezikRows;
-    for (int id : {33, 35, 36, 45})
-        rules[static_cast<std::size_t>(id)].gameRanks = &kTenHighRows;
-    rules[14].duplicates = rules[32].duplicates = true;
-    for (int id : {25, 29, 41, 42, 43, 44, 45})
-        rules[static_cast<std::size_t>(id)].computersWithoutTrump = true;
-    for (int id : {42, 43, 44, 45})
-        rules[static_cast<std::size_t>(id)].keepsHoles = true;
-    rules[6].markedStayInFront = true;
-    rules[26].handsOnly = true;
-    rules[28].joker = true;
+    std::array<GameSortRule, kGameIdCount> rules{};
+    const auto at = [&rules](GameId id) -> GameSortRule& { return rules[static_cast<std::size_t>(id)]; };
+    at(kOchko).gameRanks = &kOchkoRows;
+    at(kTerts).gameRanks = at(kDeberts).gameRanks = &kDebertsRows;
+    at(kBezik).gameRanks = &kBezikRows;
+    for (GameId id : {kThousand, kBura, kBurkozel, kBelka})
+        at(id).gameRanks = &kTenHighRows;
+    at(kBigDurak).duplicates = at(kBezik).duplicates = true;
+    for (GameId id : {kEights, kDomino, kDonkey, kHearts, kKing, kTousAtouts, kBelka})
+        at(id).computersWithoutTrump = true;
+    for (GameId id : {kHearts, kKing, kTousAtouts, kBelka})
+        at(id).keepsHoles = true;
+    at(kMagadan).markedStayInFront = true;
+    at(kNine).handsOnly = true;
+    at(kPoker).joker = true;
     return rules;
 }
 
-constexpr std::array<GameSortRule, kGameIds> kSortRules = MakeSortRules();
+constexpr std::array<GameSortRule, kGameIdCount> kSortRules = MakeSortRules();
 
 const GameSortRule& SortRuleFor(int gameId)
 {
     static constexpr GameSortRule kPlain{};
-    return gameId >= 0 && gameId < kGameIds ? kSortRules[static_cast<std::size_t>(gameId)] : kPlain;
+    return gameId >= 0 && gameId < kGameIdCount ? kSortRules[static_cast<std::size_t>(gameId)] : kPlain;
 }
 
 int TrumpFor(const GameState& state, int pile, const SortOptions& options, const GameSortRule& rule)
@@ -177,7 +192,7 @@ int JokerSlotOf(const GameState& state, int pile)
 {
     for (int i = 0; i < kSlots; ++i) {
         const CardSlot& card = PileSlot(state, pile, i);
-        if (card.present && card.suit == kClubs && card.rank == kTwo)
+        if (card.present && card.suit == kSuitClubs && card.rank == kRankTwo)
             return i;
     }
     return kNoSlot;
@@ -197,7 +212,7 @@ SortOptions SortOptionsFrom(const Settings& settings)
                                            settings.SuitOrder4};
     std::array<int, kSuits> sorted = order;
     std::sort(sorted.begin(), sorted.end());
-    if (sorted == std::array<int, kSuits>{kClubs, kSpades, kDiamonds, kHearts})
+    if (sorted == std::array<int, kSuits>{kSuitClubs, kSuitSpades, kSuitDiamonds, kSuitHearts})
         options.SuitOrder = order;
     return options;
 }

@@ -27,7 +27,7 @@ struct SortOptions {
     // Put the user's trumps apart.
     bool TrumpView = true;
     // The four suits in the order in which they are laid out; must hold each suit once.
-    std::array<int, kSuits> SuitOrder = {kClubs, kSpades, kDiamonds, kHearts};
+    std::array<int, kSuits> SuitOrder = {kSuitClubs, kSuitSpades, kSuitDiamonds, kSuitHearts};
     // Poker plays the two of clubs as a joker.
     bool PokerJokerZamenyaet = false;
 

@@ -190,7 +190,7 @@ TEST(CutDeckTest, ThirtySixCardsAreDrawnInDeckOrder)
 
     std::vector<CardSlot> expected;
     for (const CardSlot& slot : shuffled.slots) {
-        if (slot.rank >= kSix)
+        if (slot.rank >= kRankSix)
             expected.push_back(slot);
     }
     for (const CardSlot& want : expected) {
@@ -201,11 +201,11 @@ TEST(CutDeckTest, ThirtySixCardsAreDrawnInDeckOrder)
 
 TEST(CutDeckTest, LimitsFollowTheDeckSize)
 {
-    EXPECT_EQ(CutLimitForDeckSize(52), kTwo);
-    EXPECT_EQ(CutLimitForDeckSize(36), kSix);
-    EXPECT_EQ(CutLimitForDeckSize(32), kSeven);
-    EXPECT_EQ(CutLimitForDeckSize(24), kNine);
-    EXPECT_EQ(CutLimitForDeckSize(20), kTen);
+    EXPECT_EQ(CutLimitForDeckSize(52), kRankTwo);
+    EXPECT_EQ(CutLimitForDeckSize(36), kRankSix);
+    EXPECT_EQ(CutLimitForDeckSize(32), kRankSeven);
+    EXPECT_EQ(CutLimitForDeckSize(24), kRankNine);
+    EXPECT_EQ(CutLimitForDeckSize(20), kRankTen);
 }
 
 TEST(DrawCardTest, AnEmptyDeckGivesTheFirstSlotNotPresentAndChangesNothing)
@@ -214,7 +214,7 @@ TEST(DrawCardTest, AnEmptyDeckGivesTheFirstSlotNotPresentAndChangesNothing)
     CutDeck(deck, kRanks);
     const Deck before = deck;
     const CardSlot card = DrawCard(deck);
-    EXPECT_EQ(card, (CardSlot{kClubs, kTwo, 0}));
+    EXPECT_EQ(card, (CardSlot{kSuitClubs, kRankTwo, 0}));
     EXPECT_EQ(deck, before);
 }
 
@@ -265,7 +265,7 @@ protected:
 
 TEST_F(PileHelpersTest, DealCardTakesTheFirstPresentDeckCard)
 {
-    CutDeck(state->Deck, kSix);
+    CutDeck(state->Deck, kRankSix);
     ASSERT_TRUE(DealCard(*state, 6, 4));
     EXPECT_EQ(PileSlot(*state, 6, 4), CardFromName("6C"));
     ASSERT_TRUE(DealCard(*state, 6, 5));
@@ -287,7 +287,7 @@ TEST_F(PileHelpersTest, MoveCardEmptiesTheSourceAndLeavesTheMarks)
     MoveCard(*state, 7, 2, 0, 0);
     EXPECT_EQ(PileSlot(*state, 7, 2), CardFromName("6S"));
     EXPECT_FALSE(SlotPresent(*state, 0, 0));
-    EXPECT_EQ(SlotSuit(*state, 0, 0), kSpades) << "an empty slot keeps its last card";
+    EXPECT_EQ(SlotSuit(*state, 0, 0), kSuitSpades) << "an empty slot keeps its last card";
     EXPECT_EQ(SlotMarkAt(*state, 0, 0), 1);
     EXPECT_EQ(SlotMarkAt(*state, 7, 2), 0);
 }
@@ -358,12 +358,14 @@ TEST_P(CardNameTest, ReadsAndWrites)
     EXPECT_EQ(CardName(*card), c.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, CardNameTest,
-    ::testing::Values(NameCase{"6S", kSpades, kSix, "6S"}, NameCase{"10C", kClubs, kTen, "10C"},
-                      NameCase{"AH", kHearts, kAce, "AH"}, NameCase{"2D", kDiamonds, kTwo, "2D"},
-                      NameCase{"JC", kClubs, kJack, "JC"}, NameCase{"qd", kDiamonds, kQueen, "QD"},
-                      NameCase{"KH", kHearts, kKing, "KH"}));
+INSTANTIATE_TEST_SUITE_P(Names, CardNameTest,
+                         ::testing::Values(NameCase{"6S", kSuitSpades, kRankSix, "6S"},
+                                           NameCase{"10C", kSuitClubs, kRankTen, "10C"},
+                                           NameCase{"AH", kSuitHearts, kRankAce, "AH"},
+                                           NameCase{"2D", kSuitDiamonds, kRankTwo, "2D"},
+                                           NameCase{"JC", kSuitClubs, kRankJack, "JC"},
+                                           NameCase{"qd", kSuitDiamonds, kRankQueen, "QD"},
+                                           NameCase{"KH", kSuitHearts, kRankKing, "KH"}));
 
 TEST(CardNameTest, RejectsWhatIsNotACard)
 {

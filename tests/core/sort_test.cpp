@@ -13,16 +13,16 @@
 namespace karvolint {
 namespace {
 
-constexpr int kDurak = 0;
-constexpr int kMagadan = 6;
-constexpr int kBigDurak = 14;
-constexpr int kEights = 25;
-constexpr int kNine = 26;
-constexpr int kOchko = 27;
-constexpr int kPoker = 28;
-constexpr int kDeberts = 31;
-constexpr int kBezik = 32;
-constexpr int kHeartsGame = 42;
+constexpr int kGameDurak = 0;
+constexpr int kGameMagadan = 6;
+constexpr int kGameBigDurak = 14;
+constexpr int kGameEights = 25;
+constexpr int kGameNine = 26;
+constexpr int kGameOchko = 27;
+constexpr int kGamePoker = 28;
+constexpr int kGameDeberts = 31;
+constexpr int kGameBezik = 32;
+constexpr int kGameHearts = 42;
 
 // Writes cards into slots 0, 1, ... of a pile; "--" leaves a slot empty (holding the two of clubs,
 // as an emptied slot keeps some card). A card name ending in '*' also sets the slot's mark.
@@ -34,7 +34,7 @@ void LayPile(GameState& state, int pile, const std::string& cards)
         const bool marked = name.back() == '*';
         if (marked)
             name.pop_back();
-        PileSlot(state, pile, slot) = name == "--" ? CardSlot{kClubs, kTwo, 0} : CardFromName(name);
+        PileSlot(state, pile, slot) = name == "--" ? CardSlot{kSuitClubs, kRankTwo, 0} : CardFromName(name);
         SlotMarkAt(state, pile, slot) = marked ? 1 : 0;
     }
 }
@@ -84,7 +84,7 @@ SortOptions HeartsFirst()
 {
     SortOptions o;
     o.TrumpView = false;
-    o.SuitOrder = {kHearts, kDiamonds, kSpades, kClubs};
+    o.SuitOrder = {kSuitHearts, kSuitDiamonds, kSuitSpades, kSuitClubs};
     return o;
 }
 SortOptions GameRanks()
@@ -133,71 +133,87 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SortHandTest,
     ::testing::Values(
         // The user's hand: trumps apart, highest first, then by suit in the layout order.
-        SortCase{"UserLeft", kDurak, 0, kHearts, {}, "6S AH 10C 7H KS 6C", "AH 7H 10C 6C KS 6S", 6},
+        SortCase{"UserLeft", kGameDurak, 0, kSuitHearts, {}, "6S AH 10C 7H KS 6C", "AH 7H 10C 6C KS 6S", 6},
         // "Справа" is the mirror image: the highest trump in the last occupied slot.
-        SortCase{"UserRight", kDurak, 0, kHearts, Right(), "6S AH 10C 7H KS 6C", "6S KS 6C 10C 7H AH", 6},
+        SortCase{"UserRight", kGameDurak, 0, kSuitHearts, Right(), "6S AH 10C 7H KS 6C", "6S KS 6C 10C 7H AH",
+                 6},
         // Without "По мастям" the other cards go by rank, suits in layout order within a rank.
-        SortCase{"UserByRank", kDurak, 0, kHearts, NoSuits(), "6S AH 10C 7H KS 6C", "AH 7H KS 10C 6C 6S", 6},
+        SortCase{"UserByRank", kGameDurak, 0, kSuitHearts, NoSuits(), "6S AH 10C 7H KS 6C",
+                 "AH 7H KS 10C 6C 6S", 6},
         // Without "С учетом козыря" the user's trumps are an ordinary suit.
-        SortCase{"UserTrumpsNotApart", kDurak, 0, kHearts, NoTrumpView(), "6S AH 10C 7H KS 6C",
+        SortCase{"UserTrumpsNotApart", kGameDurak, 0, kSuitHearts, NoTrumpView(), "6S AH 10C 7H KS 6C",
                  "10C 6C KS 6S AH 7H", 6},
-        SortCase{"SuitOrder", kDurak, 0, kHearts, HeartsFirst(), "6S AH 10C 7H KS 6C 9D",
+        SortCase{"SuitOrder", kGameDurak, 0, kSuitHearts, HeartsFirst(), "6S AH 10C 7H KS 6C 9D",
                  "AH 7H 9D KS 6S 10C 6C", 7},
         // Computer hands always go by rank with trumps apart, highest first, whatever the user's
         // hand settings say.
-        SortCase{"ComputerIgnoresUserSettings", kDurak, 1, kHearts, Right(), "6S AH 10C 7H KS 6C",
+        SortCase{"ComputerIgnoresUserSettings", kGameDurak, 1, kSuitHearts, Right(), "6S AH 10C 7H KS 6C",
                  "AH 7H KS 10C 6C 6S", 6},
-        SortCase{"ComputerWithoutTrumpView", kDurak, 3, kHearts, NoTrumpView(), "6S AH 10C 7H",
+        SortCase{"ComputerWithoutTrumpView", kGameDurak, 3, kSuitHearts, NoTrumpView(), "6S AH 10C 7H",
                  "AH 7H 10C 6S", 4},
-        SortCase{"ExtraHandPile", kDurak, 10, kClubs, {}, "6S AH 10C 7H", "10C AH 7H 6S", 4},
+        SortCase{"ExtraHandPile", kGameDurak, 10, kSuitClubs, {}, "6S AH 10C 7H", "10C AH 7H 6S", 4},
         // Eights sorts the computer's hand without trumps.
         SortCase{"EightsComputerHasNoTrump",
-                 kEights,
+                 kGameEights,
                  1,
-                 kHearts,
+                 kSuitHearts,
                  {},
                  "6S AH 10C 7H KS 6C",
                  "AH KS 10C 7H 6C 6S",
                  6},
         // Deberts by the rank order of the game: the trump jack highest, then the nine; other
         // suits with the ten between the king and the ace.
-        SortCase{"DebertsGameRanks", kDeberts, 0, kClubs, GameRanks(), "9C JC AC 10C 7S 10S AS QS",
+        SortCase{"DebertsGameRanks", kGameDeberts, 0, kSuitClubs, GameRanks(), "9C JC AC 10C 7S 10S AS QS",
                  "JC 9C AC 10C AS 10S QS 7S", 8},
-        SortCase{"DebertsGameRanksRight", kDeberts, 0, kClubs, GameRanksRight(), "9C JC AC 10C 7S 10S AS QS",
-                 "7S QS 10S AS 10C AC 9C JC", 8},
+        SortCase{"DebertsGameRanksRight", kGameDeberts, 0, kSuitClubs, GameRanksRight(),
+                 "9C JC AC 10C 7S 10S AS QS", "7S QS 10S AS 10C AC 9C JC", 8},
         SortCase{"DebertsDeckRanks",
-                 kDeberts,
+                 kGameDeberts,
                  0,
-                 kClubs,
+                 kSuitClubs,
                  {},
                  "9C JC AC 10C 7S 10S AS QS",
                  "AC JC 10C 9C AS QS 10S 7S",
                  8},
         // Bezik: the trump seven between the king and the ten; both copies of a card are placed.
-        SortCase{"BezikGameRanksAndDuplicates", kBezik, 0, kHearts, GameRanks(), "9S KH 7H 10H AH 9S",
+        SortCase{"BezikGameRanksAndDuplicates", kGameBezik, 0, kSuitHearts, GameRanks(), "9S KH 7H 10H AH 9S",
                  "AH 10H 7H KH 9S 9S", 6},
-        SortCase{"OchkoPicturesBelowTheSix", kOchko, 1, kNoTrump, GameRanks(), "KS 6S AS 10S", "AS 10S 6S KS",
-                 4},
+        SortCase{"OchkoPicturesBelowTheSix", kGameOchko, 1, kNoTrump, GameRanks(), "KS 6S AS 10S",
+                 "AS 10S 6S KS", 4},
         // Big Durak places both copies of the ace in one scan; other games take the first copy
         // only and leave the second among the unsorted rest.
-        SortCase{"BigDurakDuplicates", kBigDurak, 1, kNoTrump, {}, "AH 6S AH 7C", "AH AH 7C 6S", 4},
-        SortCase{"SingleDeckTakesFirstCopy", kDurak, 1, kNoTrump, {}, "AH 6S AH 7C", "AH 7C 6S AH", 4},
+        SortCase{"BigDurakDuplicates", kGameBigDurak, 1, kNoTrump, {}, "AH 6S AH 7C", "AH AH 7C 6S", 4},
+        SortCase{"SingleDeckTakesFirstCopy", kGameDurak, 1, kNoTrump, {}, "AH 6S AH 7C", "AH 7C 6S AH", 4},
         // Two empty slots before two cards: a single compaction walk would leave a hole before
         // the last card and the backward fill would miss it.
-        SortCase{"HolesBeforeTheCardsRight", kDurak, 0, kNoTrump, Right(), "-- -- 6S AS", "6S AS -- --", 2},
-        SortCase{
-            "HolesBetweenCards", kDurak, 1, kNoTrump, {}, "-- 6S -- -- AS -- 9D", "AS 9D 6S -- -- -- --", 3},
+        SortCase{"HolesBeforeTheCardsRight", kGameDurak, 0, kNoTrump, Right(), "-- -- 6S AS", "6S AS -- --",
+                 2},
+        SortCase{"HolesBetweenCards",
+                 kGameDurak,
+                 1,
+                 kNoTrump,
+                 {},
+                 "-- 6S -- -- AS -- 9D",
+                 "AS 9D 6S -- -- -- --",
+                 3},
         // Magadan keeps the marked cards in front, unsorted, and sorts the rest.
-        SortCase{"MagadanFrontCards", kMagadan, 0, kDiamonds, {}, "7S* 6S* AH KC 8D", "7S* 6S* 8D KC AH", 5},
+        SortCase{"MagadanFrontCards",
+                 kGameMagadan,
+                 0,
+                 kSuitDiamonds,
+                 {},
+                 "7S* 6S* AH KC 8D",
+                 "7S* 6S* 8D KC AH",
+                 5},
         // Piles that are not hands are compacted and counted but keep their order.
-        SortCase{"TablePileKeepsOrder", kDurak, 7, kNoTrump, {}, "6S -- AH 7C", "6S AH 7C --", 3},
+        SortCase{"TablePileKeepsOrder", kGameDurak, 7, kNoTrump, {}, "6S -- AH 7C", "6S AH 7C --", 3},
         // The stash keeps its holes: each player's cards lie at fixed slots.
-        SortCase{"StashKeepsHoles", kDurak, 9, kNoTrump, {}, "6S -- -- AH", "6S -- -- AH", 2},
+        SortCase{"StashKeepsHoles", kGameDurak, 9, kNoTrump, {}, "6S -- -- AH", "6S -- -- AH", 2},
         // The four-handed trick games keep the cards at their slots.
-        SortCase{"HeartsKeepsHoles", kHeartsGame, 1, kNoTrump, {}, "AH -- 6S", "AH -- 6S", 2},
+        SortCase{"HeartsKeepsHoles", kGameHearts, 1, kNoTrump, {}, "AH -- 6S", "AH -- 6S", 2},
         // Nine does not sort its table piles.
-        SortCase{"NineTablePile", kNine, 2, kNoTrump, {}, "6S -- AH", "6S -- AH", 0},
-        SortCase{"NineHand", kNine, 1, kNoTrump, {}, "6S -- AH", "AH 6S --", 2}),
+        SortCase{"NineTablePile", kGameNine, 2, kNoTrump, {}, "6S -- AH", "6S -- AH", 0},
+        SortCase{"NineHand", kGameNine, 1, kNoTrump, {}, "6S -- AH", "AH 6S --", 2}),
     [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
 class SortStateTest : public ::testing::Test {
@@ -216,7 +232,7 @@ TEST_F(SortStateTest, StoresTheCountAndMovesMarksWithTheirCards)
 
 TEST_F(SortStateTest, UserAndComputersHaveTheirOwnTrumps)
 {
-    state->PlayerTrump = {kSpades, kHearts, kHearts, kHearts, kHearts, kHearts};
+    state->PlayerTrump = {kSuitSpades, kSuitHearts, kSuitHearts, kSuitHearts, kSuitHearts, kSuitHearts};
     LayPile(*state, 0, "AH 6S");
     LayPile(*state, 1, "AS 6H");
     SortHands(*state, {});
@@ -226,7 +242,7 @@ TEST_F(SortStateTest, UserAndComputersHaveTheirOwnTrumps)
 
 TEST_F(SortStateTest, NoTrumpsWhileTheSharperArranges)
 {
-    state->PlayerTrump.fill(kSpades);
+    state->PlayerTrump.fill(kSuitSpades);
     state->SharperArrangement = true;
     LayPile(*state, 1, "6S AH");
     SortHand(*state, 1, {});
@@ -235,7 +251,7 @@ TEST_F(SortStateTest, NoTrumpsWhileTheSharperArranges)
 
 TEST_F(SortStateTest, PokerJokerIsTheSlotOfTheTwoOfClubs)
 {
-    state->GameId = kPoker;
+    state->GameId = kGamePoker;
     SortOptions joker;
     joker.PokerJokerZamenyaet = true;
     joker.SortSuit = false;
@@ -249,7 +265,7 @@ TEST_F(SortStateTest, PokerJokerIsTheSlotOfTheTwoOfClubs)
 
 TEST_F(SortStateTest, PokerWithoutTheJokerOptionLeavesTheJokerSlots)
 {
-    state->GameId = kPoker;
+    state->GameId = kGamePoker;
     LayPile(*state, 0, "2C AH");
     SortHand(*state, 0, {});
     EXPECT_EQ(state->JokerSlot[0], kNoSlot);
@@ -287,7 +303,8 @@ TEST(SortOptionsTest, ComeFromTheSettings)
     EXPECT_FALSE(options.SortSuit);
     EXPECT_FALSE(options.TrumpView);
     EXPECT_TRUE(options.PokerJokerZamenyaet);
-    EXPECT_EQ(options.SuitOrder, (std::array<int, kSuits>{kHearts, kDiamonds, kClubs, kSpades}));
+    EXPECT_EQ(options.SuitOrder,
+              (std::array<int, kSuits>{kSuitHearts, kSuitDiamonds, kSuitClubs, kSuitSpades}));
 }
 
 TEST(SortOptionsTest, ASuitOrderWithoutEverySuitFallsBackToTheNaturalOrder)
@@ -296,7 +313,7 @@ TEST(SortOptionsTest, ASuitOrderWithoutEverySuitFallsBackToTheNaturalOrder)
     settings.SuitOrder1 = 3;
     settings.SuitOrder2 = 3;
     EXPECT_EQ(SortOptionsFrom(settings).SuitOrder,
-              (std::array<int, kSuits>{kClubs, kSpades, kDiamonds, kHearts}));
+              (std::array<int, kSuits>{kSuitClubs, kSuitSpades, kSuitDiamonds, kSuitHearts}));
 }
 
 }  // namespace
