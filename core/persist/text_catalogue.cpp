@@ -51,6 +51,7 @@ constexpr std::array kCatalogue = {
     TextUse{499, 500, Dialogs, "dialog buttons OK and Cancel"},
     TextUse{503, 503, Shell, "title: before the player's name"},
     TextUse{504, 504, Shell, "title: network game mark"},
+    TextUse{505, 506, Durak, "messages 0, 1: the user caught the card sharp, or did not"},
     TextUse{538, 762, Shell, "captions of the 225 menu items (538 + item index)"},
     TextUse{1028, 1028, Shell, "title: before the rank title"},
     TextUse{1029, 1036, Shell, "rank titles by IQ: 190, 150, 130, 90, 70, 50, 25, 0 and above"},
