@@ -1,13 +1,445 @@
 #include "app/shell/Mainunit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTime>
+#include <QUrl>
+
+#include "app/shell/themes.h"
+#include "app/table/table_view.h"
+#include "core/games/menu_tree.h"
+#include "core/persist/language.h"
 #include "core/shell/product.h"
+#include "core/shell/shell_texts.h"
+#include "core/shell/title.h"
+#include "core/text/cp1251.h"
 
 namespace karvolint {
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+// The window as designed: the size it opens at when its size is not remembered, and the smallest
+// size the table can be laid out in.
+constexpr int kDefaultWidth = 635;
+constexpr int kDefaultHeight = 475;
+constexpr int kMinimumWidth = 632;
+constexpr int kMinimumHeight = 471;
+constexpr int kTurnPlayerNobody = 6;
+
+constexpr std::array<const char*, 3> kHelpFiles = {"karvolint_rus.chm", "karvolint_eng.chm",
+                                                   "karvolint_ger.chm"};
+constexpr const char* kLibraryFile = "library.chm";
+
+QString FromUtf8(std::string_view text)
 {
-    setWindowTitle(QString());
-    resize(635, 475);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The time of day as a fraction of a day, the form in which the game state keeps it.
+double TimeOfDay()
+{
+    const QTime now = QTime::currentTime();
+    return now.msecsSinceStartOfDay() / (24.0 * 60 * 60 * 1000);
+}
+
+}  // namespace
+
+TFormMain::TFormMain(StartFolders folders, QWidget* parent)
+    : QMainWindow(parent), folders_(std::move(folders)), store_(folders_.dataFolder)
+{
+    FormCreate();
+}
+
+TFormMain::~TFormMain() = default;
+
+QAction* TFormMain::MenuItem(int index) const
+{
+    return index >= 0 && index < kMenuItemCount ? menuItems_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QString TFormMain::T(int n) const
+{
+    return FromUtf8(Text(texts_, n));
+}
+
+void TFormMain::FormCreate()
+{
+    setObjectName(QStringLiteral("TFormMain"));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    table_ = new TableView(this);
+    setCentralWidget(table_);
+    statusBar()->setSizeGripEnabled(true);
+    BuildMenu();
+
+    LoadStore();
+    // The first start takes the interface language from the system; later starts keep the choice.
+    ReportStoreProblem(StoreFirstRunLanguage(
+        store_, memory_, QLocale::languageToString(QLocale::system().language()).toStdString()));
+    texts_ = LoadLanguage(folders_.programFolder, memory_.settings.Language);
+    ApplyGeometry();
+
+    // Nothing is dealt yet: the game chosen last stays remembered until it is dealt again.
+    state_.GameId = memory_.settings.LastGameId;
+    state_.GameVariant = memory_.settings.LastGameVariant;
+    state_.ExtraPlayers = memory_.settings.ExtraPlayers;
+    state_.TurnPlayer = kTurnPlayerNobody;
+    state_.DealNumber = 1;
+    if (state_.GameId == kPoker)
+        state_.PlayerScore.fill(memory_.settings.PokerNachSumma);
+    state_.GameStartTime = TimeOfDay();
+
+    QFont canvasFont(QStringLiteral("Carlito"), 18);
+    canvasFont.setItalic(true);
+    canvasFont.setPixelSize(18);
+    table_->setFont(canvasFont);
+
+    UpdateCaption();
+    RefreshMenuCaptions();
+    ReportStoreProblem(UpgradeSettings(store_, memory_));
+}
+
+void TFormMain::LoadStore()
+{
+    const StoreResult result = LoadAtStart(store_, memory_);
+    if (!result.Ok()) {
+        // The program still runs on the defaults; the user is told why nothing will be remembered.
+        memory_ = StoreMemory{};
+        ReportStoreProblem(result);
+    }
+}
+
+void TFormMain::ReportStoreProblem(const StoreResult& result)
+{
+    if (result.Ok() || storeProblemShown_)
+        return;
+    storeProblemShown_ = true;
+    const QString text = FromUtf8(ShellMessage(ShellText::StoreProblem, memory_.settings.Language))
+                             .arg(QString::fromStdString(folders_.dataFolder.string()));
+    QMessageBox::warning(this, QString::fromUtf8(kProductName),
+                         text + QStringLiteral("\n\n") + QString::fromStdString(result.message));
+}
+
+void TFormMain::StoreSetting(SettingId id, int value)
+{
+    ReportStoreProblem(ChangeSetting(store_, memory_, id, value));
+}
+
+void TFormMain::BuildMenu()
+{
+    const std::vector<MenuNode>& tree = MenuTree();
+    std::vector<QMenu*> menus(tree.size(), nullptr);
+    std::vector<QAction*> actions(tree.size(), nullptr);
+    menuBar()->setNativeMenuBar(false);
+
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const MenuNode& node = tree[i];
+        QMenu* parentMenu = node.parent >= 0 ? menus[static_cast<std::size_t>(node.parent)] : nullptr;
+        QAction* action = nullptr;
+        switch (node.kind) {
+            case MenuNodeKind::Separator:
+                if (parentMenu)
+                    parentMenu->addSeparator();
+                continue;
+            case MenuNodeKind::TopMenu:
+            case MenuNodeKind::Submenu: {
+                QMenu* menu = parentMenu ? parentMenu->addMenu(FromUtf8(node.caption))
+                                         : menuBar()->addMenu(FromUtf8(node.caption));
+                menus[i] = menu;
+                action = menu->menuAction();
+                if (node.handler == MenuHandler::MMGameClick && node.kind == MenuNodeKind::TopMenu) {
+                    // Opening a game menu refreshes its checks and enabled states first.
+                    const int index = node.menuIndex;
+                    connect(menu, &QMenu::aboutToShow, this, [this, index] { MMGameClick(index); });
+                }
+                break;
+            }
+            case MenuNodeKind::Item:
+                action = parentMenu ? parentMenu->addAction(FromUtf8(node.caption))
+                                    : menuBar()->addAction(FromUtf8(node.caption));
+                break;
+        }
+        actions[i] = action;
+        action->setObjectName(FromUtf8(node.name));
+        action->setVisible(!node.hidden);
+        if (!node.shortcut.empty())
+            action->setShortcut(QKeySequence(FromUtf8(node.shortcut)));
+        const int index = node.menuIndex;
+        if (index >= 0 && index < kMenuItemCount && !menuItems_[static_cast<std::size_t>(index)])
+            menuItems_[static_cast<std::size_t>(index)] = action;
+        if (index >= kFirstGameMenuIndex && index <= kLastGameMenuIndex)
+            action->setCheckable(true);
+        if (node.kind != MenuNodeKind::Item)
+            continue;
+
+        const int tag = node.tag;
+        switch (node.handler) {
+            case MenuHandler::MMGameClick:
+                connect(action, &QAction::triggered, this, [this, index] { MMGameClick(index); });
+                break;
+            case MenuHandler::MNewGameClick:
+                connect(action, &QAction::triggered, this, [this] { MNewGameClick(); });
+                break;
+            case MenuHandler::GameSaveLoad:
+                connect(action, &QAction::triggered, this, [this, tag] { GameSaveLoad(tag); });
+                break;
+            case MenuHandler::FormsOpen:
+                connect(action, &QAction::triggered, this, [this, tag] { FormsOpen(tag); });
+                break;
+            case MenuHandler::SubRussianMenuClick:
+                connect(action, &QAction::triggered, this, [this, tag] { SubRussianMenuClick(tag); });
+                break;
+            case MenuHandler::MExitClick:
+                connect(action, &QAction::triggered, this, &QWidget::close);
+                break;
+            case MenuHandler::MMOnlineClick:
+                connect(action, &QAction::triggered, this, [this] { MMOnlineClick(); });
+                break;
+            case MenuHandler::None:
+                break;
+        }
+    }
+    libraryItem_ = MenuItem(menu::MMLibrary);
+}
+
+void TFormMain::RefreshMenuCaptions()
+{
+    // Item i shows language text 538 + i; where the language file has none, the designed caption.
+    constexpr int kFirstMenuText = 538;
+    for (int i = 0; i < kMenuItemCount; ++i) {
+        QAction* action = MenuItem(i);
+        if (!action)
+            continue;
+        const std::string& text = Text(texts_, kFirstMenuText + i);
+        action->setText(text.empty() ? FromUtf8(MenuItemCaption(i)) : FromUtf8(text));
+    }
+    if (libraryItem_) {
+        const bool present = QFileInfo::exists(QDir(QString::fromStdString(folders_.programFolder.string()))
+                                                   .filePath(QString::fromLatin1(kLibraryFile)));
+        libraryItem_->setVisible(memory_.settings.Language == 0 && present);
+    }
+    if (QAction* online = MenuItem(menu::MMOnline)) {
+        const QString address =
+            QSettings(QString::fromStdString((folders_.dataFolder / "karvolint.ini").string()),
+                      QSettings::IniFormat)
+                .value(QStringLiteral("Online/Address"))
+                .toString();
+        online->setVisible(memory_.settings.OnMoney && !address.isEmpty());
+    }
+}
+
+void TFormMain::ApplyGeometry()
+{
+    const Settings& s = memory_.settings;
+    resize(kDefaultWidth, kDefaultHeight);
+    if (s.SizeWindowGame && !s.WindowMaximized)
+        resize(std::max<int>(s.WindowWidth, kMinimumWidth), std::max<int>(s.WindowHeight, kMinimumHeight));
+    if (s.PositionWindowGame && !s.WindowMaximized) {
+        move(s.WindowLeft, s.WindowTop);
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Centred on the screen at the first show.
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    if (s.SizeWindowGame && s.WindowMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        ApplyVisualStyle(*app, ColorThemeInUse(s));
+}
+
+void TFormMain::UpdateCaption()
+{
+    TitleInput input;
+    input.gameOnTable = state_.GameOnTable;
+    input.gameId = state_.GameId;
+    input.gameVariant = state_.GameVariant;
+    input.netRole = netRole_;
+    const PlayerSlot& player = memory_.players[static_cast<std::size_t>(RecordInUse(memory_.settings))];
+    const std::string playerName = Cp1251ToUtf8(player.name);
+    input.playerName = playerName;
+    input.iq = player.iq;
+    const QString title = FromUtf8(BuildTitle(texts_, input));
+    setWindowTitle(title);
+    QGuiApplication::setApplicationDisplayName(title.isEmpty() ? QString::fromUtf8(kProductName) : title);
+}
+
+MenuInput TFormMain::MenuInputFor(int sender) const
+{
+    MenuInput in;
+    in.netRole = netRole_;
+    in.netGameStarted = false;
+    in.gameOnTable = state_.GameOnTable;
+    in.dealUnderWay = state_.GameOnTable && dealUnderWay_;
+    in.gameId = state_.GameId;
+    in.gameVariant = state_.GameVariant;
+    in.victoryAnimation = state_.VictoryAnimation;
+    in.deckArrangement = state_.SharperArrangement;
+    in.restartAvailable = state_.RestartAvailable;
+    in.undoAvailable = state_.UndoAvailable;
+    in.saveAvailable = state_.SaveAvailable;
+    in.sender = sender;
+    return in;
+}
+
+void TFormMain::ApplyMenuDecision(const MenuDecision& decision)
+{
+    if (decision.checksRefreshed) {
+        for (int i = kFirstGameMenuIndex; i <= kLastGameMenuIndex; ++i)
+            if (QAction* action = MenuItem(i))
+                action->setChecked(false);
+        for (int index : decision.checked)
+            if (QAction* action = MenuItem(index))
+                action->setChecked(true);
+    }
+    for (int i = 0; i < kMenuItemCount; ++i) {
+        const std::optional<bool>& enabled = decision.enabled[static_cast<std::size_t>(i)];
+        if (QAction* action = MenuItem(i); action && enabled.has_value())
+            action->setEnabled(*enabled);
+    }
+}
+
+void TFormMain::MMGameClick(int sender)
+{
+    const MenuDecision decision = DecideGameClick(MenuInputFor(sender));
+    switch (decision.outcome) {
+        case MenuOutcome::NetworkNotStarted:
+            QMessageBox::information(this, QString::fromUtf8(kProductName), T(kNetworkNotStartedText));
+            return;
+        case MenuOutcome::StopVictoryAnimation:
+            state_.VictoryAnimation = false;
+            table_->update();
+            return;
+        case MenuOutcome::Refresh:
+            ApplyMenuDecision(decision);
+            return;
+        case MenuOutcome::ChooseGame:
+            break;
+    }
+    ApplyMenuDecision(decision);
+    state_.GameId = decision.gameId;
+    state_.GameVariant = decision.gameVariant;
+    state_.GameOnTable = true;
+    StoreSetting(SettingId::LastGameId, decision.gameId);
+    StoreSetting(SettingId::LastGameVariant, decision.gameVariant);
+    UpdateCaption();
+    // The checks follow the game now on the table at once, not only when a menu opens next.
+    ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
+    table_->update();
+}
+
+void TFormMain::MNewGameClick()
+{
+    state_.GameOnTable = true;
+    UpdateCaption();
+    table_->update();
+}
+
+void TFormMain::GameSaveLoad(int tag)
+{
+    // Undo, restart, open and save come with the saved games; their items stay disabled until then.
+}
+
+void TFormMain::FormsOpen(int tag)
+{
+    constexpr int kTagLibrary = 6;
+    constexpr int kTagHelp = 7;
+    if (tag == kTagLibrary) {
+        OpenHelpFile(QString::fromLatin1(kLibraryFile));
+    } else if (tag == kTagHelp) {
+        const int language = std::clamp<int>(memory_.settings.Language, 0, 2);
+        OpenHelpFile(QStringLiteral("Help/") +
+                     QString::fromLatin1(kHelpFiles[static_cast<std::size_t>(language)]));
+    }
+}
+
+void TFormMain::OpenHelpFile(const QString& relativePath)
+{
+    const QString path =
+        QDir(QString::fromStdString(folders_.programFolder.string())).absoluteFilePath(relativePath);
+    if (QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    QMessageBox::information(this, QString::fromUtf8(kProductName),
+                             FromUtf8(ShellMessage(ShellText::HelpMissing, memory_.settings.Language))
+                                 .arg(QFileInfo(path).fileName()));
+}
+
+void TFormMain::SubRussianMenuClick(int tag)
+{
+    if (tag >= 0) {
+        const std::optional<int> next =
+            SetLanguage(memory_.settings.Language, LanguageTrigger::MenuItem, tag);
+        if (!next)
+            return;
+        StoreSetting(SettingId::Language, *next);
+    }
+    texts_ = LoadLanguage(folders_.programFolder, memory_.settings.Language);
+    UpdateCaption();
+    RefreshMenuCaptions();
+    update();
+}
+
+void TFormMain::MMOnlineClick()
+{
+    const QString address =
+        QSettings(QString::fromStdString((folders_.dataFolder / "karvolint.ini").string()),
+                  QSettings::IniFormat)
+            .value(QStringLiteral("Online/Address"))
+            .toString();
+    // Only a web page is opened from this setting, never a local program or file.
+    const QUrl url(address, QUrl::StrictMode);
+    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        QDesktopServices::openUrl(url);
+}
+
+void TFormMain::RestoreRequest(int mode)
+{
+    constexpr int kToTaskBar = 1;
+    constexpr int kToTray = 2;
+    if (mode <= kToTaskBar) {
+        if (isMinimized())
+            showNormal();
+    } else {
+        show();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        if (mode == kToTray && trayIcon_)
+            trayIcon_->hide();
+    }
+    raise();
+    activateWindow();
+}
+
+void TFormMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    table_->update();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event)
+{
+    ClosingWindow closing;
+    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    closing.left = normal.left();
+    closing.top = normal.top();
+    closing.width = normal.width();
+    closing.height = normal.height();
+    closing.maximized = isMaximized();
+    closing.gameId = state_.GameId;
+    closing.gameVariant = state_.GameVariant;
+    closing.extraPlayers = state_.ExtraPlayers;
+    ReportStoreProblem(StoreAtClose(store_, memory_, closing));
+    event->accept();
 }
 
 }  // namespace karvolint

@@ -1,14 +1,92 @@
 #pragma once
+// The main window: the card table and the owner of all game state, settings and texts.
 
 #include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "core/games/catalogue.h"
+#include "core/games/menu_dispatch.h"
+#include "core/persist/language_texts.h"
+#include "core/persist/store.h"
+#include "core/table/state.h"
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
 
 namespace karvolint {
 
-// The main window: the card table and the owner of all game state.
+class TableView;
+
+struct StartFolders {
+    // Folder of the executable; Language/, Help/, Voices/ and Save/ stand in it.
+    std::filesystem::path programFolder;
+    // Where properties.dat and the saved games live.
+    std::filesystem::path dataFolder;
+};
+
 class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormMain(QWidget* parent = nullptr);
+    explicit TFormMain(StartFolders folders, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // The menu item with the given MenuItems index, nullptr outside 0..224.
+    QAction* MenuItem(int index) const;
+    const GameState& State() const { return state_; }
+    const Settings& CurrentSettings() const { return memory_.settings; }
+    int NetRole() const { return netRole_; }
+
+    // The menu handlers, by the MenuItems index of the sender or the item's tag.
+    void MMGameClick(int sender);
+    void MNewGameClick();
+    void GameSaveLoad(int tag);
+    void FormsOpen(int tag);
+    // tag 0..2 from the language items; -1 reloads the current language.
+    void SubRussianMenuClick(int tag);
+    void MMOnlineClick();
+
+    // A second copy of the program asked this one to come back; mode is its `Minimize` value.
+    void RestoreRequest(int mode);
+
+    // Rebuilds the window title and the application's title from the game and the player in use.
+    void UpdateCaption();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormCreate();
+    void LoadStore();
+    void BuildMenu();
+    void RefreshMenuCaptions();
+    void ApplyGeometry();
+    void ApplyMenuDecision(const MenuDecision& decision);
+    MenuInput MenuInputFor(int sender) const;
+    void StoreSetting(SettingId id, int value);
+    void ReportStoreProblem(const StoreResult& result);
+    void OpenHelpFile(const QString& relativePath);
+    QString T(int n) const;
+
+    StartFolders folders_;
+    SettingsStore store_;
+    StoreMemory memory_;
+    LanguageTexts texts_;
+    GameState state_;
+    int netRole_ = -1;
+    // A deal has been dealt and has not ended yet.
+    bool dealUnderWay_ = false;
+    bool storeProblemShown_ = false;
+
+    TableView* table_ = nullptr;
+    std::array<QAction*, kMenuItemCount> menuItems_{};
+    QAction* libraryItem_ = nullptr;
+    QSystemTrayIcon* trayIcon_ = nullptr;
 };
 
 }  // namespace karvolint

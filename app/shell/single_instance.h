@@ -1,0 +1,37 @@
+#pragma once
+// One copy of the program per user. The first copy listens on a local socket named after the
+// program; a second copy hands its restore request over that socket and ends.
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+namespace karvolint {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QString name, QObject* parent = nullptr);
+
+    // The socket name for the program's instance name and the current user.
+    static QString SocketName(const QString& instanceName);
+
+    // True when this copy is the only one and now listens. False when another copy answered: it has
+    // been sent `minimizeMode` as its restore request and this copy should end.
+    bool Claim(int minimizeMode);
+
+    // Sends a restore request to a running copy; true when one received it.
+    bool HandOver(int minimizeMode) const;
+
+Q_SIGNALS:
+    // A second copy asked the running one to come back; mode is that copy's `Minimize` value 0..3.
+    void RestoreRequested(int mode);
+
+private:
+    void ReadRequest();
+
+    QString name_;
+    QLocalServer server_;
+};
+
+}  // namespace karvolint

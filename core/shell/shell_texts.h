@@ -1,0 +1,29 @@
+#pragma once
+// The few messages of the shell that have no number in the language files, in the three interface
+// languages (0 Russian, 1 English, 2 German). "%1" stands for a file or folder name.
+
+#include <array>
+#include <string_view>
+
+namespace karvolint {
+
+enum class ShellText { HelpMissing, StoreProblem };
+
+constexpr std::string_view ShellMessage(ShellText text, int language)
+{
+    constexpr std::array<std::array<std::string_view, 3>, 2> kTexts = {{
+        {"Файл справки «%1» не найден. Справка не входит в эту установку.",
+         "The help file \"%1\" was not found. Help is not installed with this copy.",
+         "Die Hilfedatei „%1“ wurde nicht gefunden. Die Hilfe ist in dieser Installation nicht enthalten."},
+        {"Не удалось сохранить настройки в папке «%1». Игра продолжится, но изменения могут не сохраниться.",
+         "The settings could not be saved in the folder \"%1\". You can go on playing, but changes may be "
+         "lost.",
+         "Die Einstellungen konnten im Ordner „%1“ nicht gespeichert werden. Sie können weiterspielen, "
+         "aber Änderungen gehen eventuell verloren."},
+    }};
+    const int row = static_cast<int>(text);
+    const int column = language >= 0 && language < 3 ? language : 1;
+    return kTexts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+}  // namespace karvolint

@@ -1,0 +1,127 @@
+// The main window on Qt's offscreen platform: menus, checks, title, and what it remembers.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "app/shell/Mainunit.h"
+#include "core/games/catalogue.h"
+#include "core/persist/store.h"
+
+namespace karvolint {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data_.isValid());
+        folders_.programFolder = KARVOLINT_SOURCE_DIR;
+        folders_.dataFolder = data_.path().toStdString();
+        // A player who has chosen Russian already, so the system locale of the test machine does not
+        // decide the language.
+        SettingsStore store(folders_.dataFolder);
+        StoreMemory memory;
+        ASSERT_TRUE(LoadAtStart(store, memory).Ok());
+        ASSERT_TRUE(ChangeSetting(store, memory, SettingId::Language, 0).Ok());
+        ASSERT_TRUE(ChangeSetting(store, memory, SettingId::FirstRunDone, 1).Ok());
+    }
+
+    Settings StoredSettings() const
+    {
+        SettingsStore store(folders_.dataFolder);
+        StoreMemory memory;
+        EXPECT_TRUE(LoadAtStart(store, memory).Ok());
+        return memory.settings;
+    }
+
+    static std::vector<int> CheckedGameItems(const TFormMain& window)
+    {
+        std::vector<int> checked;
+        for (int i = kFirstGameMenuIndex; i <= kLastGameMenuIndex; ++i)
+            if (window.MenuItem(i) && window.MenuItem(i)->isChecked())
+                checked.push_back(i);
+        return checked;
+    }
+
+    QTemporaryDir data_;
+    StartFolders folders_;
+};
+
+TEST_F(MainWindowTest, MenuHasEveryDesignedTopMenuInOrder)
+{
+    TFormMain window(folders_);
+    const QList<QAction*> top = window.menuBar()->actions();
+    QStringList visible;
+    for (QAction* action : top)
+        if (action->isVisible())
+            visible << action->text();
+    EXPECT_EQ(visible, (QStringList{"Игра", "Дурак", "Пасьянсы 1", "Пасьянсы 2", "Другие игры", "Гадания",
+                                    "Сеть", "Справка"}));
+    // "Онлайн" exists but stays hidden without an address for it.
+    ASSERT_NE(window.MenuItem(menu::MMOnline), nullptr);
+    EXPECT_FALSE(window.MenuItem(menu::MMOnline)->isVisible());
+
+    QMenu* chase = window.MenuItem(menu::MMWithSigns)->menu();
+    ASSERT_NE(chase, nullptr);
+    QStringList items;
+    for (QAction* action : chase->actions())
+        items << action->text();
+    EXPECT_EQ(items, (QStringList{"Простой", "Подкидной", "Переводной", "Переводной 2"}));
+}
+
+TEST_F(MainWindowTest, ChoosingAGameChecksItAndItsSubmenuAndNamesItInTheTitle)
+{
+    TFormMain window(folders_);
+    EXPECT_TRUE(window.windowTitle().isEmpty());
+
+    window.MenuItem(menu::MMTransferTwo_wsigns)->trigger();
+    EXPECT_EQ(window.State().GameId, 18);
+    EXPECT_EQ(window.State().GameVariant, 3);
+    EXPECT_EQ(CheckedGameItems(window), (std::vector<int>{menu::MMWithSigns, menu::MMTransferTwo_wsigns}));
+    EXPECT_TRUE(window.windowTitle().startsWith(window.MenuItem(menu::MMWithSigns)->text().left(4)))
+        << window.windowTitle().toStdString();
+    EXPECT_TRUE(window.windowTitle().contains("Player")) << window.windowTitle().toStdString();
+
+    window.MenuItem(menu::MMThree)->trigger();
+    EXPECT_EQ(window.State().GameId, 15);
+    EXPECT_EQ(window.State().GameVariant, 1);
+    EXPECT_EQ(CheckedGameItems(window), (std::vector<int>{menu::MMThree}));
+}
+
+TEST_F(MainWindowTest, ChosenGameAndWindowSizeAreRememberedForTheNextStart)
+{
+    {
+        TFormMain window(folders_);
+        window.MenuItem(menu::MMScarf)->trigger();
+        window.resize(800, 600);
+        window.close();
+    }
+    const Settings stored = StoredSettings();
+    EXPECT_EQ(stored.LastGameId, 61);
+    EXPECT_EQ(stored.LastGameVariant, 0);
+    EXPECT_EQ(stored.WindowWidth, 800);
+    EXPECT_EQ(stored.WindowHeight, 600);
+
+    TFormMain next(folders_);
+    EXPECT_EQ(next.State().GameId, 61);
+    EXPECT_EQ(next.size(), QSize(800, 600));
+}
+
+TEST_F(MainWindowTest, LanguageMenuSwitchesEveryCaptionAndStoresTheChoice)
+{
+    TFormMain window(folders_);
+    window.MenuItem(menu::English)->trigger();
+    EXPECT_EQ(window.CurrentSettings().Language, 1);
+    EXPECT_EQ(StoredSettings().Language, 1);
+    EXPECT_NE(window.MenuItem(menu::MMDurak)->text(), QString("Дурак"));
+    EXPECT_FALSE(window.MenuItem(menu::MMDurak)->text().isEmpty());
+    window.MenuItem(menu::Russian)->trigger();
+    EXPECT_EQ(window.MenuItem(menu::MMDurak)->text(), QString("Дурак"));
+}
+
+}  // namespace
+}  // namespace karvolint
