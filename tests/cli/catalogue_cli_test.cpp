@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string out;
+};
+
+RunResult RunCli(const std::string& arguments)
+{
+    const std::string command = std::string(KARVOLINT_CLI) + " " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return {-1, ""};
+    }
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        out += buffer.data();
+    }
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+nlohmann::json RunJson(const std::string& arguments)
+{
+    const RunResult result = RunCli(arguments);
+    EXPECT_EQ(result.exitCode, 0) << arguments;
+    return nlohmann::json::parse(result.out, nullptr, false);
+}
+
+TEST(CatalogueCli, ListsGamesAndTheMenuTable)
+{
+    const nlohmann::json json = RunJson("catalogue");
+    ASSERT_TRUE(json.contains("games"));
+    ASSERT_TRUE(json.contains("menu"));
+    ASSERT_EQ(json["menu"].size(), 187u);
+    for (const nlohmann::json& game : json["games"]) {
+        ASSERT_TRUE(game.contains("id") && game.contains("group") && game.contains("items"));
+    }
+    const nlohmann::json& simple = json["games"][0];
+    EXPECT_EQ(simple["id"], 0);
+    EXPECT_EQ(simple["group"], "MMDurak");
+    EXPECT_EQ(simple["items"],
+              nlohmann::json({"MMSimple_s", "MMThrowUp_s", "MMTransfer_s", "MMTransferTwo_s"}));
+
+    const nlohmann::json& entry = json["menu"][125 - 35];
+    EXPECT_EQ(entry["index"], 125);
+    EXPECT_EQ(entry["name"], "MMTransferTwo_wsigns");
+    EXPECT_EQ(entry["variant"], 3);
+    EXPECT_EQ(entry["id"], 18);
+}
+
+TEST(MenuStateCli, ChecksTheItemAndItsSubmenu)
+{
+    const nlohmann::json json = RunJson("menu-state --game 18 --variant 3 --net-role -1 --dealing");
+    ASSERT_TRUE(json.contains("checked"));
+    ASSERT_TRUE(json.contains("disabled"));
+    EXPECT_EQ(json["checked"], nlohmann::json({125, 121}));
+    EXPECT_EQ(json["disabled"], nlohmann::json::array());
+}
+
+TEST(MenuStateCli, FollowingSideHasEveryGameItemDisabled)
+{
+    const nlohmann::json json = RunJson("menu-state --game 0 --variant 1 --net-role 0");
+    const nlohmann::json& disabled = json["disabled"];
+    ASSERT_TRUE(disabled.is_array());
+    for (const int index : {9, 10, 11, 12, 13, 35, 125, 221}) {
+        EXPECT_NE(std::find(disabled.begin(), disabled.end(), index), disabled.end()) << index;
+    }
+}
+
+TEST(MenuStateCli, RefusesBadArguments)
+{
+    EXPECT_NE(RunCli("menu-state --game 18 --variant 3 --net-role 2").exitCode, 0);
+    EXPECT_NE(RunCli("menu-state --game 18 --variant 3 --net-role x").exitCode, 0);
+    EXPECT_NE(RunCli("menu-state --game 50 --variant 0 --net-role -1").exitCode, 0);
+    EXPECT_NE(RunCli("menu-state --game 23 --variant 0 --net-role -1").exitCode, 0);
+    EXPECT_EQ(RunCli("menu-state --game 18 --variant 3 --net-role 2").out, "");
+}
+
+}  // namespace
