@@ -13,6 +13,7 @@ constexpr std::array kCatalogue = {
     TextUse{
         0, 7, Table,
         "action button captions by ButtonCode: move, take, done, draw, pass, enough, waiting, pass cards"},
+    TextUse{10, 10, CardGames, "action button caption 10: Loto draws a barrel"},
     TextUse{12, 14, Table, "Ochko buttons: draw, stand, show"},
     TextUse{15, 20, Table, "Poker buttons: bet, exchange, fold, show, raise, call"},
     TextUse{22, 22, Shell, "title joint where a game has no variant or no network mark", {}, true},
@@ -57,6 +58,9 @@ constexpr std::array kCatalogue = {
             "points panel headings: any game, Ochko, Poker pot (the pot follows), Terts and Deberts, Bezik"},
     TextUse{390, 393, Table, "computer's name on the panel, call a suit, declare and close a meld"},
     TextUse{397, 400, Table, "exchange the trump seven; Deberts bidding: keep the trump?, OK, pass"},
+    TextUse{464, 464, CardGames, "score tables of the four-handed games: heading of the deal number column"},
+    TextUse{465, 467, CardGames, "score tables of the four-handed games: names of computer players 1..3"},
+    TextUse{468, 468, CardGames, "score tables of the four-handed games: total row"},
     TextUse{499, 500, Dialogs, "dialog buttons OK and Cancel"},
     TextUse{501, 502, Persistence, "Spider and Memory: current score and record, status line and end dialog"},
     TextUse{503, 503, Shell, "title: before the player's name"},
@@ -73,8 +77,10 @@ constexpr std::array kCatalogue = {
             "messages 15, 16: partner's name, address or port missing; the network game has not started"},
     TextUse{522, 525, Persistence,
             "messages 17..20: password missing, no player chosen, wrong password, all places taken"},
+    TextUse{527, 531, CardGames, "messages 22..26: refused declarations of Terts, Deberts and Bezik"},
     TextUse{532, 532, Dialogs, "message 27: a deal of a longer game is over, the game goes on"},
     TextUse{533, 533, Network, "message 28: the partner folded in Poker (follows the partner's name)"},
+    TextUse{534, 534, CardGames, "message 29: a Deberts sequence that could be extended"},
     TextUse{536, 537, Persistence, "messages 31, 32: the default player cannot be deleted, the name exists"},
     TextUse{538, 762, Shell, "captions of the 225 menu items (538 + item index)"},
     TextUse{763, 763, Network, "network dialog: title"},
@@ -224,6 +230,11 @@ constexpr std::array kCatalogue = {
     TextUse{1249, 1254, Dialogs, "settings dialog, 1000: write-off check boxes 1..6"},
     TextUse{1255, 1255, Dialogs, "settings dialog, Hearts: spin the dynamo check box"},
     TextUse{1256, 1258, Dialogs, "settings dialog, Hearts: queen of spades group, 1 point, 13 points"},
+    TextUse{1260, 1262, CardGames, "1000: a computer's thinking label, pass label, marriage button"},
+    TextUse{1263, 1265, CardGames, "1000 comments: give two cards away, set the contract, your lead"},
+    TextUse{1266, 1267, CardGames, "1000: arrow after the marriage button, panel shown or hidden"},
+    TextUse{1268, 1271, CardGames, "1000 bidding buttons: play, write off, blind, open"},
+    TextUse{1294, 1299, CardGames, "messages 789..794: the redeal conditions 0..5 of 1000"},
 };
 
 constexpr bool Ordered()
