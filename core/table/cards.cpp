@@ -39,29 +39,66 @@ Deck::Deck()
         slots[static_cast<std::size_t>(code)] = CardFromCode(code);
 }
 
+namespace {
+
+// Exchanges the last `cards` slots with the `cards` slots ending at `end`, pairing them from the end.
+template <typename Slots>
+void ExchangeBlock(Slots& slots, int end, int cards)
+{
+    constexpr int kLast = kDeckSize - 1;
+    for (int k = 0; k < cards; ++k)
+        std::swap(slots[static_cast<std::size_t>(kLast - k)], slots[static_cast<std::size_t>(end - k)]);
+}
+
+// The passes of the shuffle on the slot numbers rather than on the cards: exchanging single bytes
+// with a block size known at compile time keeps the largest shuffle the settings allow within a
+// few milliseconds.
+template <int kCards>
+void ShufflePositions(std::array<std::uint8_t, kDeckSize>& order, Rng& rng, int passes)
+{
+    int position = rng.Below(kDeckSize);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int step = 0; step < kDeckSize; ++step) {
+            ExchangeBlock(order, std::max(position, kCards - 1), kCards);
+            position = rng.Below(kDeckSize);
+        }
+    }
+}
+
+}  // namespace
+
 void ShuffleStep(Deck& deck, int position, int cards)
 {
     cards = std::clamp(cards, 1, kMaxShuffleBlock + 1);
-    const int last = kDeckSize - 1;
-    const int end = std::clamp(position, cards - 1, last);
-    for (int k = 0; k < cards; ++k)
-        std::swap(deck.slots[static_cast<std::size_t>(last - k)],
-                  deck.slots[static_cast<std::size_t>(end - k)]);
+    ExchangeBlock(deck.slots, std::clamp(position, cards - 1, kDeckSize - 1), cards);
 }
 
 void ShuffleDeck(Deck& deck, Rng& rng, std::int64_t seed, int shuffleBlock, int shufflePasses)
 {
     rng.Seed(seed);
-    const int cards = std::clamp(shuffleBlock, 0, kMaxShuffleBlock) + 1;
     const int passes = std::max(shufflePasses, 1);
-    int position = rng.Below(kDeckSize);
-    for (CardSlot& slot : deck.slots)
+    std::array<std::uint8_t, kDeckSize> order;
+    for (int i = 0; i < kDeckSize; ++i)
+        order[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    switch (std::clamp(shuffleBlock, 0, kMaxShuffleBlock)) {
+        case 0:
+            ShufflePositions<1>(order, rng, passes);
+            break;
+        case 1:
+            ShufflePositions<2>(order, rng, passes);
+            break;
+        case 2:
+            ShufflePositions<3>(order, rng, passes);
+            break;
+        default:
+            ShufflePositions<4>(order, rng, passes);
+            break;
+    }
+    const Deck before = deck;
+    for (int i = 0; i < kDeckSize; ++i) {
+        CardSlot& slot = deck.slots[static_cast<std::size_t>(i)];
+        slot = before.slots[order[static_cast<std::size_t>(i)]];
         slot.present = 1;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int step = 0; step < kDeckSize; ++step) {
-            ShuffleStep(deck, position, cards);
-            position = rng.Below(kDeckSize);
-        }
     }
 }
 

@@ -28,7 +28,11 @@ public:
 
     // The next value modulo n; 0 without drawing when n is 0 or negative, since no number lies
     // below such a bound.
-    int Below(int n) { return n <= 0 ? 0 : Next() % n; }
+    int Below(int n)
+    {
+        return n <= 0 ? 0
+                      : static_cast<int>(static_cast<std::uint32_t>(Next()) % static_cast<std::uint32_t>(n));
+    }
 
     std::uint64_t State() const { return state_; }
 
