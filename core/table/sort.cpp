@@ -28,6 +28,9 @@ constexpr GameId kBelka = 45;
 // Piles that sorting treats apart.
 constexpr int kUserHand = 0;
 constexpr int kLastComputerHand = 5;
+// The computers' hands sort with the trump of computer 1; the trumps of all computers are equal
+// wherever a game tells the user's trump from theirs.
+constexpr int kFirstComputer = 1;
 // The Durak stash keeps each player's cards at fixed slots, so its holes must stay.
 constexpr int kStashPile = 9;
 constexpr int kExtraHand = 10;
@@ -106,7 +109,7 @@ int TrumpFor(const GameState& state, int pile, const SortOptions& options, const
         return kNoTrump;
     if (pile == kUserHand)
         return options.TrumpView ? state.PlayerTrump[kUser] : kNoTrump;
-    return rule.computersWithoutTrump ? kNoTrump : state.PlayerTrump[1];
+    return rule.computersWithoutTrump ? kNoTrump : state.PlayerTrump[kFirstComputer];
 }
 
 // Moves the cards to the front of the pile, keeping their order; marks travel with their slots.
