@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/persist/binio.h"
+#include "core/text/cp1251.h"
 
 namespace karvolint {
 
@@ -84,6 +85,14 @@ PlayersHeader ParsePlayersHeader(std::span<const std::uint8_t> header)
 bool FitsTextField(const std::string& bytes, std::size_t width)
 {
     return bytes.size() <= width && bytes.find('\0') == std::string::npos;
+}
+
+std::optional<std::string> EncodeTextField(std::string_view utf8, std::size_t width)
+{
+    std::optional<std::string> bytes = Utf8ToCp1251(utf8);
+    if (!bytes || !FitsTextField(*bytes, width))
+        return std::nullopt;
+    return bytes;
 }
 
 bool FormatPlayersHeader(const PlayersHeader& players, std::span<std::uint8_t> header)

@@ -6,8 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/persist/settings.h"
@@ -119,5 +121,10 @@ std::size_t SnapshotOffset(SnapshotSlot slot);
 // True when a name or password fits its field and the file can carry it: no zero byte inside and
 // no longer than the field.
 bool FitsTextField(const std::string& bytes, std::size_t width);
+
+// The file's bytes for a name, password or partner text that the user typed (UTF-8), or nothing
+// when the code page cannot carry it or it does not fit its field. Entry dialogs refuse such text
+// instead of storing a mangled one.
+std::optional<std::string> EncodeTextField(std::string_view utf8, std::size_t width);
 
 }  // namespace karvolint

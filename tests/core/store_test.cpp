@@ -387,6 +387,34 @@ TEST_F(FreshStoreTest, NamesKeepTheirLengthAndTrailingSpaces)
     EXPECT_EQ(read.players, memory_.players);
 }
 
+struct EntryCase {
+    std::string typed;
+    std::size_t width;
+    std::optional<std::string> stored;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.typed << "/" << c.width;
+}
+
+class EnteredTextTest : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(EnteredTextTest, IsEncodedOrRefusedNeverMangled)
+{
+    EXPECT_EQ(EncodeTextField(GetParam().typed, GetParam().width), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, EnteredTextTest,
+    ::testing::Values(EntryCase{"Вася", kPlayerNameBytes, "\xC2\xE0\xF1\xFF"},
+                      EntryCase{"Иннокентий", kPlayerNameBytes, "\xC8\xED\xED\xEE\xEA\xE5\xED\xF2\xE8\xE9"},
+                      EntryCase{"Иннокентий1", kPlayerNameBytes, std::nullopt},
+                      EntryCase{"Jürgen", kPlayerNameBytes, std::nullopt},
+                      EntryCase{std::string("a\0b", 3), kPlayerNameBytes, std::nullopt},
+                      EntryCase{"секрет", kPasswordBytes, "\xF1\xE5\xEA\xF0\xE5\xF2"},
+                      EntryCase{"192.168.100.200", kPartnerAddressBytes, "192.168.100.200"}));
+
 struct IqCase {
     double stored;
     double read;
