@@ -92,6 +92,14 @@ struct GameState {
     // The card sharp's deck arrangement of Durak is under way.
     bool SharperArrangement = false;
 
+    // Durak: 0 during the first bout of a deal, 1 once that bout has ended.
+    int FirstBoutDone = 0;
+    // Durak: 1 when the last result fixed the first attacker of the next deal.
+    int KeepLeader = 0;
+    // Believe and Pokerfool: -1 idle, 1 the special choice is active, -10 the exchange is done. Saved
+    // games store it as the byte the old program called GameState, a name this record cannot carry.
+    int ChoiceState = -1;
+
     bool operator==(const GameState&) const = default;
 };
 
