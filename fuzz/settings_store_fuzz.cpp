@@ -18,15 +18,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The scratch folder lives as long as the process, and is never destroyed before the exit handler
+// that removes it from the disk (libFuzzer leaves through exit()).
 const fs::path& Folder()
 {
-    static const fs::path folder = [] {
+    static const fs::path* const folder = [] {
         std::string pattern = (fs::temp_directory_path() / "karvolint-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
-        return fs::path(pattern);
+        return new fs::path(pattern);
     }();
-    return folder;
+    static const bool removedAtExit = std::atexit([] { fs::remove_all(*folder); }) == 0;
+    (void)removedAtExit;
+    return *folder;
 }
 
 // Writes the bytes as properties.dat and runs what the program runs on it: the load at start, the
