@@ -1,38 +1,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "tests/cli/run_cli.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string out;
-};
-
-RunResult RunCli(const std::string& arguments)
-{
-    const std::string command = std::string(KARVOLINT_CLI) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return {-1, ""};
-    }
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        out += buffer.data();
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using karvolint::testing::RunCli;
 
 nlohmann::json RunJson(const std::string& arguments)
 {
-    const RunResult result = RunCli(arguments);
+    const karvolint::testing::CliRun result = RunCli(arguments);
     EXPECT_EQ(result.exitCode, 0) << arguments;
     return nlohmann::json::parse(result.out, nullptr, false);
 }
@@ -84,7 +64,10 @@ TEST(MenuStateCli, RefusesBadArguments)
     EXPECT_NE(RunCli("menu-state --game 18 --variant 3 --net-role x").exitCode, 0);
     EXPECT_NE(RunCli("menu-state --game 50 --variant 0 --net-role -1").exitCode, 0);
     EXPECT_NE(RunCli("menu-state --game 23 --variant 0 --net-role -1").exitCode, 0);
-    EXPECT_EQ(RunCli("menu-state --game 18 --variant 3 --net-role 2").out, "");
+    const karvolint::testing::CliRun refused = RunCli("menu-state --game 18 --variant 3 --net-role 2");
+    EXPECT_EQ(refused.out, "");
+    // One line on standard error says what was wrong.
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
 }
 
 }  // namespace
