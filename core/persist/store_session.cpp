@@ -13,36 +13,19 @@ namespace {
 constexpr int kUpgradedVersion = 711;
 constexpr std::string_view kRussianLanguageName = "Russian";
 
-// Runs the steps in order and stops at the first that fails.
-template <typename... Steps>
-StoreResult InOrder(Steps&&... steps)
-{
-    StoreResult combined;
-    bool failed = false;
-    const auto run = [&](auto&& step) {
-        if (failed)
-            return;
-        StoreResult result = step();
-        const bool recreated = combined.recreated || result.recreated;
-        if (!result.Ok())
-            failed = true;
-        if (!result.Ok())
-            combined = std::move(result);
-        combined.recreated = recreated;
-    };
-    (run(steps), ...);
-    return combined;
-}
-
 StoreResult ChangeSettings(const SettingsStore& store, StoreMemory& memory,
                            std::initializer_list<std::pair<SettingId, int>> changes)
 {
+    bool recreated = false;
     for (const auto& [id, value] : changes) {
         StoreResult result = ChangeSetting(store, memory, id, value);
-        if (!result.Ok())
+        recreated = recreated || result.recreated;
+        if (!result.Ok()) {
+            result.recreated = recreated;
             return result;
+        }
     }
-    return {};
+    return {StoreError::None, recreated, {}};
 }
 
 }  // namespace
@@ -58,8 +41,15 @@ StoreResult ChangeSetting(const SettingsStore& store, StoreMemory& memory, Setti
 
 StoreResult ReloadStore(const SettingsStore& store, StoreMemory& memory)
 {
-    return InOrder([&] { return store.ReadPlayers(memory); }, [&] { return store.LoadSettings(memory); },
-                   [&] { return store.LoadStatistics(memory); });
+    // Only the first call can find the file missing or damaged; its news is kept for the caller.
+    StoreResult players = store.ReadPlayers(memory);
+    if (!players.Ok())
+        return players;
+    StoreResult result = store.LoadSettings(memory);
+    if (result.Ok())
+        result = store.LoadStatistics(memory);
+    result.recreated = players.recreated;
+    return result;
 }
 
 StoreResult LoadAtStart(const SettingsStore& store, StoreMemory& memory)
