@@ -1,36 +1,24 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/cli/run_cli.h"
+
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-};
-
-CliRun RunCardsCli(const std::string& arguments)
-{
-    const std::string command = std::string(KARVOLINT_CLI) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return {-1, ""};
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
-        out += buffer.data();
-    return {pclose(pipe), out};
-}
+using karvolint::testing::CliRun;
+using karvolint::testing::RunCli;
 
 nlohmann::json RunJson(const std::string& arguments)
 {
-    const CliRun run = RunCardsCli(arguments);
-    EXPECT_EQ(run.status, 0) << arguments;
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments;
     return nlohmann::json::parse(run.out, nullptr, false);
 }
 
@@ -90,8 +78,10 @@ class CardsCliErrorTest : public ::testing::TestWithParam<BadArguments> {};
 
 TEST_P(CardsCliErrorTest, FailsWithoutOutput)
 {
-    const CliRun run = RunCardsCli(GetParam().arguments);
-    EXPECT_NE(run.status, 0);
+    const CliRun run = RunCli(GetParam().arguments);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
