@@ -1,0 +1,125 @@
+#include "app/table/art/card_faces.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <array>
+
+#include "app/table/art/art_image.h"
+#include "app/table/art/card_backs.h"
+#include "app/table/art/face_cache.h"
+#include "app/table/art/plain_faces.h"
+#include "core/table/cards.h"
+
+namespace karvolint {
+
+namespace {
+
+// The deck files of each design, best first; the first one present is used. Two names for the
+// Russian atlas deck, because the package has shipped it under both.
+const std::array<std::array<const char*, 2>, kDeckStyles> kFaceDecks = {{
+    {"anglo.svgz", "anglo_modern.svgz"},        // "Буржуйская"
+    {"Атласные.svgz", "atlasnye.svgz"},         // "Русская"
+    {"dondorf.svgz", "rheinland.svgz"},         // "Княжеская"
+    {"paris.svgz", "ancient_french.svgz"},      // "Диана"
+    {"slavic_costumes.svgz", "atlasnye.svgz"},  // "Славянская"
+    {"tango.svgz", "plastic.svgz"},             // "Пасьянсная"
+    {"neoclassical.svgz", "ornamental.svgz"},   // "Белый палех"
+}};
+
+constexpr std::array<const char*, kSuits> kSuitIds = {"club", "spade", "diamond", "heart"};
+constexpr std::array<const char*, kRanks> kRankIds = {"2", "3",  "4",    "5",     "6",    "7", "8",
+                                                      "9", "10", "jack", "queen", "king", "1"};
+constexpr std::array<const char*, 2> kJokerIds = {"joker_red", "joker_black"};
+
+QImage RenderElement(QSvgRenderer& renderer, const QString& id, qreal pixelRatio)
+{
+    QImage image = NewArtImage(kCardSize, pixelRatio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The decks' cards are a little narrower than ours; they are stretched to the full card so
+    // that every design lines up with the piles.
+    renderer.render(&painter, id, QRectF(QPointF(0, 0), QSizeF(kCardSize)));
+    return image;
+}
+
+}  // namespace
+
+QString DefaultCardDeckFolder()
+{
+    return QStringLiteral("/usr/share/aisleriot/cards");
+}
+
+QString FaceDeckPath(const QString& deckFolder, int deckStyle)
+{
+    if (deckFolder.isEmpty())
+        return {};
+    const QDir folder(deckFolder);
+    for (const char* name : kFaceDecks[std::size_t(std::clamp(deckStyle, 0, kDeckStyles - 1))]) {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+FaceSet RenderSvgFaces(const QString& svgPath, qreal pixelRatio)
+{
+    QSvgRenderer renderer(svgPath);
+    if (!renderer.isValid())
+        return {};
+    FaceSet faces;
+    faces.reserve(kFaceSetSize);
+    for (int code = 0; code < kDeckSize; ++code) {
+        const CardSlot card = CardFromCode(code);
+        const QString id = QStringLiteral("%1_%2").arg(QLatin1String(kSuitIds[card.suit]),
+                                                       QLatin1String(kRankIds[card.rank]));
+        if (!renderer.elementExists(id))
+            return {};
+        faces.push_back(RenderElement(renderer, id, pixelRatio));
+    }
+    for (const char* joker : kJokerIds) {
+        if (renderer.elementExists(QLatin1String(joker))) {
+            faces.push_back(RenderElement(renderer, QLatin1String(joker), pixelRatio));
+            return faces;
+        }
+    }
+    return {};
+}
+
+FaceSet LoadFaceDesign(const QString& deckFolder, const QString& cacheFolder, int deckStyle, qreal pixelRatio,
+                       FaceOrigin* origin)
+{
+    deckStyle = std::clamp(deckStyle, 0, kDeckStyles - 1);
+    const QString deck = FaceDeckPath(deckFolder, deckStyle);
+    if (!deck.isEmpty()) {
+        const QString cacheFile = cacheFolder.isEmpty()
+                                      ? QString()
+                                      : FaceCacheFile(cacheFolder, deckStyle, QFileInfo(deck), pixelRatio);
+        if (!cacheFile.isEmpty()) {
+            FaceSet cached = ReadFaceCache(cacheFile, pixelRatio);
+            if (!cached.empty()) {
+                if (origin)
+                    *origin = FaceOrigin::Cache;
+                return cached;
+            }
+        }
+        FaceSet rendered = RenderSvgFaces(deck, pixelRatio);
+        if (!rendered.empty()) {
+            if (!cacheFile.isEmpty())
+                WriteFaceCache(cacheFile, rendered);
+            if (origin)
+                *origin = FaceOrigin::Svg;
+            return rendered;
+        }
+    }
+    if (origin)
+        *origin = FaceOrigin::BuiltIn;
+    return PaintBuiltInFaces(deckStyle, pixelRatio);
+}
+
+}  // namespace karvolint

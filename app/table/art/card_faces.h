@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace karvolint {
+
+// One face design: the 52 faces in card-code order, then the design's joker.
+using FaceSet = std::vector<QImage>;
+inline constexpr int kFaceSetSize = 52 + 1;
+inline constexpr int kJokerInFaceSet = 52;
+
+// Where the faces of a design came from.
+enum class FaceOrigin { Cache, Svg, BuiltIn };
+
+// The folder where the card-deck package installs its SVG decks.
+QString DefaultCardDeckFolder();
+
+// The SVG deck file that a design (0..6) is drawn from, or an empty string when none of the
+// design's decks is in the folder.
+QString FaceDeckPath(const QString& deckFolder, int deckStyle);
+
+// Renders the 53 faces of one SVG deck; empty when the file cannot be read or lacks a card.
+FaceSet RenderSvgFaces(const QString& svgPath, qreal pixelRatio);
+
+// Faces of a design from the cache folder when a valid rendering of the same deck file at the
+// same pixel ratio is there; else rendered from the deck and stored in the cache; else the
+// built-in faces. An empty cache folder means no cache.
+FaceSet LoadFaceDesign(const QString& deckFolder, const QString& cacheFolder, int deckStyle, qreal pixelRatio,
+                       FaceOrigin* origin = nullptr);
+
+}  // namespace karvolint
