@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/games/catalogue.h"
+#include "core/games/menu_tree.h"
 #include "core/persist/language.h"
 #include "core/persist/text_catalogue.h"
 
@@ -23,6 +25,8 @@ struct ShippedFile {
     LanguageTexts texts;
     std::vector<std::string> keys;
 };
+
+constexpr int kFirstMenuCaptionText = 538;
 
 std::string ReadShipped(int language)
 {
@@ -149,6 +153,17 @@ std::string LanguageName(const ::testing::TestParamInfo<int>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFileTest, ::testing::Range(0, kLanguageCount), LanguageName);
+
+// The Russian file is where the designed menu captions live for the user; it must not drift from the
+// designed menu that the program orders and checks its items by.
+TEST(RussianMenuCaptions, AreTheDesignedCaptions)
+{
+    const LanguageTexts russian = ParseLanguageFile(ReadShipped(kLanguageRussian));
+    for (int index = 0; index < kMenuItemCount; ++index) {
+        EXPECT_EQ(Text(russian, kFirstMenuCaptionText + index), MenuItemCaption(index))
+            << "menu item " << index;
+    }
+}
 
 TEST(TextCatalogueTest, FindsTheRunOfEveryNumber)
 {
