@@ -112,6 +112,9 @@ TEST(CardArtTest, OutOfRangeIndexesAreClampedAndNothingIsDrawnTwice)
     CardArt art(CacheFolder(dir), 1.0);
     EXPECT_EQ(art.Card(-7).cacheKey(), art.Card(0).cacheKey());
     EXPECT_EQ(art.Card(kCardImages + 100).cacheKey(), art.Card(kCardImages - 1).cacheKey());
+    EXPECT_EQ(art.CardBack(12).cacheKey(), art.Card(kFirstBackImageIndex).cacheKey());
+    EXPECT_EQ(art.CardBack(371).cacheKey(), art.Card(371).cacheKey());
+    EXPECT_EQ(art.CardBack(kEmptyPlaceImage).cacheKey(), art.Card(kEmptyPlaceImage - 1).cacheKey());
     EXPECT_EQ(art.TurnedBack(0).cacheKey(), art.TurnedBack(kFirstBackImageIndex).cacheKey());
     EXPECT_EQ(art.TurnedBack(999).cacheKey(), art.TurnedBack(kEmptyPlaceImage - 1).cacheKey());
     EXPECT_EQ(art.Background(-1).cacheKey(), art.Background(0).cacheKey());

@@ -50,7 +50,7 @@ FaceOrigin CardArt::FaceOriginOf(int deckStyle)
     return faceOrigins_[std::size_t(std::clamp(deckStyle, 0, kDeckStyles - 1))];
 }
 
-const QImage& CardArt::Back(int backNumber)
+const QImage& CardArt::BackByNumber(int backNumber)
 {
     backNumber = std::clamp(backNumber, 0, kBackImages - 1);
     return Once(backs_[std::size_t(backNumber)], [&] { return PaintCardBack(backNumber, pixelRatio_); });
@@ -62,16 +62,21 @@ const QImage& CardArt::Card(int imageIndex)
     if (imageIndex < kFirstBackImageIndex)
         return Faces(imageIndex / kDeckSize)[std::size_t(imageIndex % kDeckSize)];
     if (imageIndex < kEmptyPlaceImage)
-        return Back(imageIndex - kFirstBackImageIndex);
+        return BackByNumber(imageIndex - kFirstBackImageIndex);
     if (imageIndex == kEmptyPlaceImage)
         return Once(emptyPlace_, [&] { return PaintEmptyPlace(pixelRatio_); });
     return Faces(imageIndex - kFirstJokerImage)[kJokerInFaceSet];
 }
 
+const QImage& CardArt::CardBack(int backImage)
+{
+    return BackByNumber(backImage - kFirstBackImageIndex);
+}
+
 const QImage& CardArt::TurnedBack(int backImage)
 {
     const int backNumber = std::clamp(backImage - kFirstBackImageIndex, 0, kBackImages - 1);
-    return Once(turnedBacks_[std::size_t(backNumber)], [&] { return TurnBack(Back(backNumber)); });
+    return Once(turnedBacks_[std::size_t(backNumber)], [&] { return TurnBack(BackByNumber(backNumber)); });
 }
 
 const QImage& CardArt::Background(int background)

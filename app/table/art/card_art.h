@@ -28,6 +28,9 @@ public:
 
     // Card image 0..392.
     const QImage& Card(int imageIndex);
+    // The back of setting value 364..384. A value outside that range must not turn into a face,
+    // so it is clamped to the backs rather than to the whole picture list.
+    const QImage& CardBack(int backImage);
     // The back of setting value 364..384 turned a quarter turn (96 x 71).
     const QImage& TurnedBack(int backImage);
     // Background 0..20, a tile to repeat over the table.
@@ -42,7 +45,7 @@ public:
 
 private:
     const FaceSet& Faces(int deckStyle);
-    const QImage& Back(int backNumber);
+    const QImage& BackByNumber(int backNumber);
 
     QString cacheFolder_;
     QString deckFolder_;

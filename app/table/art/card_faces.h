@@ -5,12 +5,14 @@
 
 #include <vector>
 
+#include "core/table/cards.h"
+
 namespace karvolint {
 
 // One face design: the 52 faces in card-code order, then the design's joker.
 using FaceSet = std::vector<QImage>;
-inline constexpr int kFaceSetSize = 52 + 1;
-inline constexpr int kJokerInFaceSet = 52;
+inline constexpr int kJokerInFaceSet = kDeckSize;
+inline constexpr int kFaceSetSize = kDeckSize + 1;
 
 // Where the faces of a design came from.
 enum class FaceOrigin { Cache, Svg, BuiltIn };
