@@ -55,6 +55,14 @@ double TimeOfDay()
     return now.msecsSinceStartOfDay() / (24.0 * 60 * 60 * 1000);
 }
 
+// Only the checked items are checkable, so that the others show no empty check box beside them, as
+// in a plain menu.
+void SetMenuCheck(QAction* action, bool checked)
+{
+    action->setCheckable(checked);
+    action->setChecked(checked);
+}
+
 }  // namespace
 
 TFormMain::TFormMain(StartFolders folders, QWidget* parent)
@@ -179,8 +187,6 @@ void TFormMain::BuildMenu()
         const int index = node.menuIndex;
         if (index >= 0 && index < kMenuItemCount && !menuItems_[static_cast<std::size_t>(index)])
             menuItems_[static_cast<std::size_t>(index)] = action;
-        if (index >= kFirstGameMenuIndex && index <= kLastGameMenuIndex)
-            action->setCheckable(true);
         if (node.kind != MenuNodeKind::Item)
             continue;
 
@@ -271,8 +277,9 @@ void TFormMain::UpdateCaption()
     input.playerName = playerName;
     input.iq = player.iq;
     const QString title = FromUtf8(BuildTitle(texts_, input));
-    setWindowTitle(title);
-    QGuiApplication::setApplicationDisplayName(title.isEmpty() ? QString::fromUtf8(kProductName) : title);
+    // The task bar shows the window title. With no game on the table the title is empty, and the
+    // window manager would show nothing at all, so the program's name stands in for it.
+    setWindowTitle(title.isEmpty() ? QString::fromUtf8(kProductName) : title);
 }
 
 MenuInput TFormMain::MenuInputFor(int sender) const
@@ -298,10 +305,10 @@ void TFormMain::ApplyMenuDecision(const MenuDecision& decision)
     if (decision.checksRefreshed) {
         for (int i = kFirstGameMenuIndex; i <= kLastGameMenuIndex; ++i)
             if (QAction* action = MenuItem(i))
-                action->setChecked(false);
+                SetMenuCheck(action, false);
         for (int index : decision.checked)
             if (QAction* action = MenuItem(index))
-                action->setChecked(true);
+                SetMenuCheck(action, true);
     }
     for (int i = 0; i < kMenuItemCount; ++i) {
         const std::optional<bool>& enabled = decision.enabled[static_cast<std::size_t>(i)];

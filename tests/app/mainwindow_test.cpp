@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, MenuHasEveryDesignedTopMenuInOrder)
 TEST_F(MainWindowTest, ChoosingAGameChecksItAndItsSubmenuAndNamesItInTheTitle)
 {
     TFormMain window(folders_);
-    EXPECT_TRUE(window.windowTitle().isEmpty());
+    EXPECT_EQ(window.windowTitle(), QString("Karvolint"));
 
     window.MenuItem(menu::MMTransferTwo_wsigns)->trigger();
     EXPECT_EQ(window.State().GameId, 18);
