@@ -31,7 +31,10 @@ class TextCliTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = std::filesystem::temp_directory_path() / "karvolint-text-cli";
+        // ctest runs the cases of this file side by side, so each gets a folder of its own.
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("karvolint-text-cli-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "Language");
         Write("russian.lng", "\xEF\xBB\xBF[MainForm]\r\n538=Игра\r\n1299=\"Карта \\\"туз\\\" \"\r\n");
