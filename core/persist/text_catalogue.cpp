@@ -9,6 +9,11 @@ namespace {
 
 using enum TextSubsystem;
 
+// The comment is drawn on the table in the window's font, over the user's hand: a narrow window fits
+// about thirty characters there, a window wider than 1000 pixels about ninety.
+constexpr int kNarrowComment = 30;
+constexpr int kWideComment = 90;
+
 constexpr std::array kCatalogue = {
     TextUse{
         0, 7, Table,
@@ -20,26 +25,39 @@ constexpr std::array kCatalogue = {
     TextUse{
         27, 40, Persistence,
         "name of King's game n (27 + n) for n up to 13: status line and the settings dialog's check boxes"},
-    TextUse{41, 48, Table, "comments 0..7 of opponent style 0, narrow window"},
-    TextUse{50, 57, Table, "comments 0..7 of opponent style 0, wide window"},
-    TextUse{59, 66, Table, "comments 0..7 of opponent style 1, narrow window"},
-    TextUse{68, 75, Table, "comments 0..7 of opponent style 1, wide window"},
-    TextUse{77, 84, Table, "comments 0..7 of opponent style 2, narrow window"},
-    TextUse{86, 93, Table, "comments 0..7 of opponent style 2, wide window"},
-    TextUse{95, 102, Table, "comments 0..7 of opponent style 3, narrow window"},
-    TextUse{104, 111, Table, "comments 0..7 of opponent style 3, wide window"},
-    TextUse{113, 120, Table, "comments 0..7 of opponent style 4, narrow window"},
-    TextUse{122, 129, Table, "comments 0..7 of opponent style 4, wide window"},
-    TextUse{131, 161, Table,
+    TextUse{41, 48, Table, "comments 0..7 of opponent style 0, narrow window", {}, false, kNarrowComment},
+    TextUse{50, 57, Table, "comments 0..7 of opponent style 0, wide window", {}, false, kWideComment},
+    TextUse{59, 66, Table, "comments 0..7 of opponent style 1, narrow window", {}, false, kNarrowComment},
+    TextUse{68, 75, Table, "comments 0..7 of opponent style 1, wide window", {}, false, kWideComment},
+    TextUse{77, 84, Table, "comments 0..7 of opponent style 2, narrow window", {}, false, kNarrowComment},
+    TextUse{86, 93, Table, "comments 0..7 of opponent style 2, wide window", {}, false, kWideComment},
+    TextUse{95, 102, Table, "comments 0..7 of opponent style 3, narrow window", {}, false, kNarrowComment},
+    TextUse{104, 111, Table, "comments 0..7 of opponent style 3, wide window", {}, false, kWideComment},
+    TextUse{113, 120, Table, "comments 0..7 of opponent style 4, narrow window", {}, false, kNarrowComment},
+    TextUse{122, 129, Table, "comments 0..7 of opponent style 4, wide window", {}, false, kWideComment},
+    TextUse{131,
+            161,
+            Table,
             "comments 0..30 of style 5 and of every other game, narrow; 13 follows the partner's name, "
-            "14..21 are followed by the computer's money"},
-    TextUse{164, 165, Table, "comments 33, 34 (Poker: the exchange begins), narrow"},
-    TextUse{172, 175, Table, "comments 41..44 (fortune telling end and pairs; 42 Believe challenge), narrow"},
-    TextUse{177, 177, Table, "comment 46 (fortune telling: a match), narrow"},
-    TextUse{185, 215, Table, "comments 0..30 of style 5 and of every other game, wide"},
-    TextUse{218, 219, Table, "comments 33, 34, wide"},
-    TextUse{226, 229, Table, "comments 41..44, wide"},
-    TextUse{231, 231, Table, "comment 46, wide"},
+            "14..21 are followed by the computer's money",
+            {},
+            false,
+            kNarrowComment},
+    TextUse{
+        164, 165, Table, "comments 33, 34 (Poker: the exchange begins), narrow", {}, false, kNarrowComment},
+    TextUse{172,
+            175,
+            Table,
+            "comments 41..44 (fortune telling end and pairs; 42 Believe challenge), narrow",
+            {},
+            false,
+            kNarrowComment},
+    TextUse{177, 177, Table, "comment 46 (fortune telling: a match), narrow", {}, false, kNarrowComment},
+    TextUse{
+        185, 215, Table, "comments 0..30 of style 5 and of every other game, wide", {}, false, kWideComment},
+    TextUse{218, 219, Table, "comments 33, 34, wide", {}, false, kWideComment},
+    TextUse{226, 229, Table, "comments 41..44, wide", {}, false, kWideComment},
+    TextUse{231, 231, Table, "comment 46, wide", {}, false, kWideComment},
     TextUse{239, 285, Shell, "game names 0..46 (239 + GameId): title, proposed save file name"},
     TextUse{300, 336, Shell, "game names 61..97 (239 + GameId); 47..60 are unassigned"},
     TextUse{345, 345, Shell, "title joint before a Durak variant", {}, true},

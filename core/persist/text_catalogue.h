@@ -31,6 +31,8 @@ struct TextUse {
     std::string_view placeholders = {};
     // Joints of composed texts (the window title) that are empty in every language.
     bool mayBeEmpty = false;
+    // The most characters (not bytes) a text of the run may have where its place is small, 0 for no limit.
+    int maxChars = 0;
 };
 
 // The whole table, ordered by first number, runs never overlapping.

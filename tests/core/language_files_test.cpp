@@ -139,6 +139,26 @@ TEST_P(LanguageFileTest, TextsCarryTheirDeclaredPlaceholders)
     }
 }
 
+// Characters, not bytes: a Cyrillic letter takes two bytes but one place on the table.
+std::size_t CharacterCount(std::string_view utf8)
+{
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+TEST_P(LanguageFileTest, TextsFitTheirPlace)
+{
+    for (const TextUse& use : TextCatalogue()) {
+        if (use.maxChars == 0) {
+            continue;
+        }
+        for (int n = use.first; n <= use.last; ++n) {
+            EXPECT_LE(CharacterCount(Text(File().texts, n)), static_cast<std::size_t>(use.maxChars))
+                << "text " << n << " (" << use.note << "): \"" << Text(File().texts, n) << "\"";
+        }
+    }
+}
+
 TEST_P(LanguageFileTest, PlaceholdersAgreeWithRussian)
 {
     const LanguageTexts& russian = files_[kLanguageRussian].texts;
