@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+
+#include "core/games/cards/deals.h"
+#include "core/games/durak/deal.h"
+#include "core/games/patience/kosynka_deal.h"
+#include "core/games/patience/spider_deal.h"
 
 namespace karvolint {
 namespace {
@@ -136,7 +142,7 @@ constexpr GameEntry FortuneTelling(int item)
     return {Family::FortuneTelling, MenuGroup::Fortune, -1, Items({item}), ScoreReset::None, true};
 }
 
-constexpr std::array<GameEntry, kGameIdCount> kGames = {
+constexpr std::array<GameEntry, kGameIdCount> kGameRows = {
     /*  0 */ DurakGame(35, {36, 37, 38, 39}),
     /*  1 */ DurakGame(40, {41, 42, 43, 44}),
     /*  2 */ DurakGame(45, {46, 47, 48, 49}),
@@ -236,6 +242,29 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
     /* 96 */ FortuneTelling(220),
     /* 97 */ FortuneTelling(221),
 };
+
+// The deal of each game that has one, by GameId.
+constexpr std::pair<GameId, DealOperation> kDeals[] = {
+    {25, cards::DealEights},     {26, cards::DealNine},      {27, cards::DealOchko},
+    {28, cards::DealPoker},      {29, cards::DealDomino},    {30, cards::DealTerts},
+    {31, cards::DealDeberts},    {32, cards::DealBezik},     {33, cards::DealThousand},
+    {34, cards::DealPoliniak},   {35, cards::DealBura},      {36, cards::DealBura},
+    {37, cards::DealLoto},       {38, cards::DealThirtyOne}, {39, cards::DealDrunkard},
+    {40, cards::DealDrunkard},   {41, cards::DealEights},    {42, cards::DealHearts},
+    {43, cards::DealKing},       {44, cards::DealHearts},    {45, cards::DealBelka},
+    {61, patience::DealKosynka}, {89, patience::DealSpider},
+};
+
+constexpr std::array<GameEntry, kGameIdCount> WithDeals(std::array<GameEntry, kGameIdCount> games)
+{
+    for (GameId id = kDurakSimple; id <= kLastDurak; ++id)
+        games[static_cast<std::size_t>(id)].deal = durak::DealDurakGame;
+    for (const auto& [id, deal] : kDeals)
+        games[static_cast<std::size_t>(id)].deal = deal;
+    return games;
+}
+
+constexpr std::array<GameEntry, kGameIdCount> kGames = WithDeals(kGameRows);
 
 // Every item of the catalogue must select its own game and variant in the menu table, and every game
 // entry of the menu table must be listed by its game.

@@ -11,6 +11,9 @@
 
 namespace karvolint {
 
+struct GameState;
+struct DealContext;
+
 using GameId = int;
 using GameVariant = int;
 
@@ -29,6 +32,7 @@ inline constexpr GameId kThousand = 33;
 inline constexpr GameId kBurkozel = 36;
 inline constexpr GameId kHearts = 42;
 inline constexpr GameId kKing = 43;
+inline constexpr GameId kLastTrickGame = 45;
 inline constexpr GameId kFirstUnassigned = 47;
 inline constexpr GameId kLastUnassigned = 60;
 inline constexpr GameId kScarf = 61;
@@ -38,6 +42,10 @@ inline constexpr GameId kSapper = 91;
 
 // The highest id a network game may play; a chosen id above it is replaced by plain Durak.
 inline constexpr GameId kLastNetworkGame = 42;
+
+// A game's deal: lays the cards of the shuffled deck out by the game's pattern (NewDeal has reset the
+// state and shuffled the deck before).
+using DealOperation = void (*)(GameState& state, DealContext& context);
 
 enum class Family : std::uint8_t { Unassigned, Durak, CardGame, Patience, FortuneTelling, Sapper };
 
@@ -76,6 +84,8 @@ struct GameEntry {
     ScoreReset scoreReset = ScoreReset::None;
     // Whether starting the same game again during a deal counts the abandoned deal as a loss.
     bool countsAbandonedDeal = true;
+    // The game's deal, nullptr for a game whose deal is not written yet.
+    DealOperation deal = nullptr;
 
     constexpr bool Assigned() const { return family != Family::Unassigned; }
     constexpr bool HasVariant(GameVariant v) const

@@ -26,6 +26,10 @@ inline constexpr int kTurnUndecided = 6;
 inline constexpr int kNoSlot = -1;
 // The hands whose joker Poker remembers: the user's and the computer's.
 inline constexpr int kJokerHands = 2;
+inline constexpr int kDealResultRows = 18;
+inline constexpr int kDealResultGroups = 2;
+inline constexpr int kDealResultColumns = 4;
+inline constexpr int kMoveCounters = 2;
 
 using Pile = std::array<CardSlot, kSlots>;
 using PileMarks = std::array<std::uint8_t, kSlots>;
@@ -99,6 +103,32 @@ struct GameState {
     // Believe and Pokerfool: -1 idle, 1 the special choice is active, -10 the exchange is done. Saved
     // games store it as the byte the old program called GameState, a name this record cannot carry.
     int ChoiceState = -1;
+
+    // ---- Engine phase and captions, kept so that a saved game resumes where it stood ----
+    // Outcome code of the last step of the current game (in Durak: of the last defence).
+    int BoutResult = 0;
+    // 1 after the user laid cards without an answer yet (Durak).
+    int LayPending = 0;
+    int ShiftMode = 0;
+    // The user's hand slot under the pointer, kNoSlot for none.
+    int KeySlot = kNoSlot;
+    // The comment of the status label and the caption of the action button, as the engine last set them.
+    int StatusCode = 0;
+    int ButtonCode = 0;
+    int AuxState1 = 0;
+    int AuxState2 = 0;
+    // Per-deal result bytes of the multi-deal games: 18 rows of two groups of four. Poker keeps the
+    // state of its six action buttons in some of them.
+    std::array<std::array<std::array<std::int8_t, kDealResultColumns>, kDealResultGroups>, kDealResultRows>
+        DealResults{};
+
+    // ---- Per-deal bookkeeping that NewDeal resets ----
+    // 1 while the deal is played without the card-tracking window, so that its result counts clean.
+    int CleanGame = 0;
+    // The panel message of the game's control panel, kNoSlot for none.
+    int PanelMessage = kNoSlot;
+    // The two move counters of the engines (moves of the user and of the computers).
+    std::array<int, kMoveCounters> MoveCounter{};
 
     bool operator==(const GameState&) const = default;
 };
