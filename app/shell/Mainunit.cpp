@@ -87,7 +87,7 @@ void TFormMain::FormCreate()
 {
     setObjectName(QStringLiteral("TFormMain"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    table_ = new TableView(this);
+    table_ = new TableView(QString::fromStdString((folders_.dataFolder / "cache").string()), this);
     setCentralWidget(table_);
     statusBar()->setSizeGripEnabled(true);
     BuildMenu();
@@ -98,6 +98,7 @@ void TFormMain::FormCreate()
         store_, memory_, QLocale::languageToString(QLocale::system().language()).toStdString()));
     texts_ = LoadLanguage(folders_.programFolder, memory_.settings.Language);
     ApplyGeometry();
+    table_->SetBackground(memory_.settings.Background);
 
     // Nothing is dealt yet: the game chosen last stays remembered until it is dealt again.
     state_.GameId = memory_.settings.LastGameId;
