@@ -5,6 +5,7 @@
 #include <map>
 
 #include "cli/command.h"
+#include "core/games/cards/deals.h"
 #include "core/games/catalogue.h"
 #include "core/table/card_names.h"
 #include "core/table/new_deal.h"
@@ -151,6 +152,11 @@ std::unique_ptr<GameState> DealFresh(const DealRequest& request)
     state->GameId = request.game;
     state->GameVariant = variant;
     state->TurnPlayer = kTurnUndecided;
+    // A fresh deal starts a match; Poker's players bring their starting money to it.
+    if (request.game == kPoker) {
+        state->PlayerScore[kUser] = cards::PokerStartingMoney(settings);
+        state->PlayerScore[kUser + 1] = cards::PokerStartingMoney(settings);
+    }
     Rng rng;
     DealSession session;
     NewDeal(*state, settings, rng, session, NewDealInputs{request.seed, false, false});

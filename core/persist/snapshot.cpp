@@ -1,7 +1,9 @@
 #include "core/persist/snapshot.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 
 #include "core/games/catalogue.h"
 #include "core/persist/binio.h"
@@ -39,27 +41,63 @@ int Signed(std::uint8_t byte)
     return static_cast<std::int8_t>(byte);
 }
 
-// Collects the first value that lies outside its range.
-class Checker {
-public:
-    int Field(int value, int low, int high, const char* name)
-    {
-        if (!fault_ && (value < low || value > high)) {
-            fault_ = std::string(name) + " is " + std::to_string(value) + ", outside " + std::to_string(low) +
-                     ".." + std::to_string(high);
-        }
-        return value;
-    }
-    void Fail(std::string message)
-    {
-        if (!fault_)
-            fault_ = std::move(message);
-    }
-    const std::optional<std::string>& Fault() const { return fault_; }
-
-private:
-    std::optional<std::string> fault_;
+// The single-byte fields whose values are used as ids, seats, suits, counts, flags or text numbers,
+// with the range each must lie in.
+struct ByteRange {
+    std::size_t offset;
+    std::size_t count;
+    int low;
+    int high;
+    const char* name;
 };
+constexpr std::array<ByteRange, 15> kByteRanges = {{
+    {kGameId, 1, 0, kGameIdCount - 1, "GameId"},
+    {kGameVariant, 1, 0, kMaxVariants - 1, "GameVariant"},
+    {kTurnPlayer, 1, 0, kTurnUndecided, "TurnPlayer"},
+    {kExtraPlayers, 1, 0, kPlayers - 2, "ExtraPlayers"},
+    {kLayPending, 1, 0, 1, "LayPending"},
+    {kShiftMode, 1, 0, 1, "ShiftMode"},
+    {kKeySlot, 1, kNoSlot, kSlots - 1, "KeySlot"},
+    {kFirstBoutDone, 1, 0, 1, "FirstBoutDone"},
+    {kStatusCode, 1, -1, kLargestStatusCode, "StatusCode"},
+    {kButtonCode, 1, -1, kLargestButtonCode, "ButtonCode"},
+    {kUndoAvailable, 1, 0, 1, "UndoAvailable"},
+    {kSaveAvailable, 1, 0, 1, "SaveAvailable"},
+    {kPlayerTrump, kPlayers, kNoTrump, kSuits - 1, "PlayerTrump"},
+    {kDefender, 1, 0, kPlayers - 1, "Defender"},
+    {kPileCount, karvolint::kPiles, 0, kSlots, "PileCount"},
+}};
+
+std::string OutOfRange(const char* name, int value, int low, int high)
+{
+    return std::string(name) + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." +
+           std::to_string(high);
+}
+
+// The first value of the record that lies outside its range, or nothing.
+std::optional<std::string> CheckRecord(std::span<const std::uint8_t> bytes)
+{
+    for (const ByteRange& range : kByteRanges) {
+        for (std::size_t k = 0; k < range.count; ++k) {
+            const int value = Signed(bytes[range.offset + k]);
+            if (value < range.low || value > range.high)
+                return OutOfRange(range.name, value, range.low, range.high);
+        }
+    }
+    const int game = Signed(bytes[kGameId]);
+    const int variant = Signed(bytes[kGameVariant]);
+    if (!IsValidGame(game, variant))
+        return "game " + std::to_string(game) + " has no variant " + std::to_string(variant);
+    constexpr std::array<std::pair<int, const char*>, kCardBytes> kCardLimits = {
+        {{kSuits - 1, "a card's suit"}, {kRanks - 1, "a card's rank"}, {1, "a card's present flag"}}};
+    for (std::size_t offset = kCards; offset < kSnapshotBytes; offset += kCardBytes) {
+        for (std::size_t k = 0; k < kCardBytes; ++k) {
+            if (bytes[offset + k] > kCardLimits[k].first)
+                return OutOfRange(kCardLimits[k].second, bytes[offset + k], 0, kCardLimits[k].first);
+        }
+    }
+    return std::nullopt;
+}
 
 void WriteCard(ByteWriter& w, const CardSlot& card)
 {
@@ -125,63 +163,56 @@ std::optional<std::string> ReadSnapshot(std::span<const std::uint8_t> bytes, Gam
     if (bytes.size() != kSnapshotBytes)
         return "a saved game has " + std::to_string(kSnapshotBytes) + " bytes, this one " +
                std::to_string(bytes.size());
+    if (const std::optional<std::string> fault = CheckRecord(bytes))
+        return "refused saved game: " + *fault;
+
     ByteReader r(bytes);
-    Checker check;
-    GameState read = state;
-    read.GameId = check.Field(Signed(r.U8()), 0, kGameIdCount - 1, "GameId");
-    read.GameVariant = check.Field(Signed(r.U8()), 0, kMaxVariants - 1, "GameVariant");
-    if (!check.Fault() && !IsValidGame(read.GameId, read.GameVariant))
-        check.Fail("game " + std::to_string(read.GameId) + " has no variant " +
-                   std::to_string(read.GameVariant));
-    read.TurnPlayer = check.Field(Signed(r.U8()), 0, kTurnUndecided, "TurnPlayer");
-    read.BoutResult = Signed(r.U8());
-    read.ExtraPlayers = check.Field(Signed(r.U8()), 0, kPlayers - 2, "ExtraPlayers");
-    read.LayPending = check.Field(Signed(r.U8()), 0, 1, "LayPending");
-    read.ShiftMode = check.Field(Signed(r.U8()), 0, 1, "ShiftMode");
-    read.KeySlot = check.Field(Signed(r.U8()), kNoSlot, kSlots - 1, "KeySlot");
-    read.FirstBoutDone = check.Field(Signed(r.U8()), 0, 1, "FirstBoutDone");
-    read.StatusCode = check.Field(Signed(r.U8()), -1, kLargestStatusCode, "StatusCode");
-    read.ButtonCode = check.Field(Signed(r.U8()), -1, kLargestButtonCode, "ButtonCode");
-    read.ChoiceState = Signed(r.U8());
-    read.AuxState1 = Signed(r.U8());
-    read.AuxState2 = Signed(r.U8());
-    check.Field(Signed(r.U8()), 0, 1, "UndoAvailable");
-    read.SaveAvailable = check.Field(Signed(r.U8()), 0, 1, "SaveAvailable") != 0;
-    for (int& trump : read.PlayerTrump)
-        trump = check.Field(Signed(r.U8()), kNoTrump, kSuits - 1, "PlayerTrump");
-    read.Defender = check.Field(Signed(r.U8()), 0, kPlayers - 1, "Defender");
+    state.GameId = Signed(r.U8());
+    state.GameVariant = Signed(r.U8());
+    state.TurnPlayer = Signed(r.U8());
+    state.BoutResult = Signed(r.U8());
+    state.ExtraPlayers = Signed(r.U8());
+    state.LayPending = Signed(r.U8());
+    state.ShiftMode = Signed(r.U8());
+    state.KeySlot = Signed(r.U8());
+    state.FirstBoutDone = Signed(r.U8());
+    state.StatusCode = Signed(r.U8());
+    state.ButtonCode = Signed(r.U8());
+    state.ChoiceState = Signed(r.U8());
+    state.AuxState1 = Signed(r.U8());
+    state.AuxState2 = Signed(r.U8());
+    r.Skip(1);  // UndoAvailable describes the moment of saving.
+    state.SaveAvailable = r.U8() != 0;
+    for (int& trump : state.PlayerTrump)
+        trump = Signed(r.U8());
+    state.Defender = Signed(r.U8());
     r.Skip(kReserved1Bytes);
-    for (int& count : read.PileCount)
-        count = check.Field(Signed(r.U8()), 0, kSlots, "PileCount");
-    for (auto& row : read.DealResults) {
+    for (int& count : state.PileCount)
+        count = Signed(r.U8());
+    for (auto& row : state.DealResults) {
         for (auto& group : row) {
             for (std::int8_t& value : group)
                 value = static_cast<std::int8_t>(r.U8());
         }
     }
-    for (PileMarks& marks : read.SlotMark)
+    for (PileMarks& marks : state.SlotMark)
         r.Bytes(marks);
     r.Skip(1);
-    for (int& score : read.PlayerScore)
+    for (int& score : state.PlayerScore)
         score = r.I16();
-    for (int& counter : read.AuxCounter)
+    for (int& counter : state.AuxCounter)
         counter = r.I16();
-    for (auto& row : read.ScoreSheet) {
+    for (auto& row : state.ScoreSheet) {
         for (int& value : row)
             value = r.I16();
     }
-    for (Pile& pile : read.Piles) {
+    for (Pile& pile : state.Piles) {
         for (CardSlot& card : pile) {
-            card.suit = static_cast<std::uint8_t>(check.Field(r.U8(), 0, kSuits - 1, "a card's suit"));
-            card.rank = static_cast<std::uint8_t>(check.Field(r.U8(), 0, kRanks - 1, "a card's rank"));
-            card.present = static_cast<std::uint8_t>(check.Field(r.U8(), 0, 1, "a card's present flag"));
+            card.suit = r.U8();
+            card.rank = r.U8();
+            card.present = r.U8();
         }
     }
-    if (!r.Ok())
-        check.Fail("the saved game ends early");
-    if (check.Fault())
-        return "refused saved game: " + *check.Fault();
-    state = read;
     return std::nullopt;
 }
 
