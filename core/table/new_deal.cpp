@@ -78,6 +78,7 @@ NewDealResult NewDeal(GameState& state, const Settings& settings, Rng& rng, Deal
         return result;
     result.cues.push_back(DealCue::ComputeLayout);
     ResetFlags(state, inputs);
+    result.cues.push_back(DealCue::AllowTableShortcuts);
     ResetMarkers(state);
     ClearTable(state);
 

@@ -16,6 +16,8 @@ namespace karvolint {
 enum class DealCue : std::uint8_t {
     // Compute the layout for the current window size before anything is drawn.
     ComputeLayout,
+    // The table's keyboard shortcuts are allowed again.
+    AllowTableShortcuts,
     // Rebuild the statistics text and repaint the status bar.
     RefreshStatistics,
     // Save the restart snapshot: the position that "Переиграть" returns to.

@@ -67,11 +67,13 @@ TEST_F(NewDealTest, ThousandKeepsItsTableOfTheEngine)
 TEST_F(NewDealTest, RecordsTheDisplayAndTheRestartPointAsCuesInOrder)
 {
     const NewDealResult first = Deal();
-    EXPECT_EQ(first.cues, (std::vector<DealCue>{DealCue::ComputeLayout, DealCue::RefreshStatistics,
-                                                DealCue::SaveRestartSnapshot, DealCue::ShowDeal}));
+    EXPECT_EQ(first.cues, (std::vector<DealCue>{DealCue::ComputeLayout, DealCue::AllowTableShortcuts,
+                                                DealCue::RefreshStatistics, DealCue::SaveRestartSnapshot,
+                                                DealCue::ShowDeal}));
     const NewDealResult second = Deal({1, true, true});
-    EXPECT_EQ(second.cues, (std::vector<DealCue>{DealCue::ComputeLayout, DealCue::RefreshStatistics,
-                                                 DealCue::SaveRestartSnapshot, DealCue::RestartAssistant}));
+    EXPECT_EQ(second.cues, (std::vector<DealCue>{DealCue::ComputeLayout, DealCue::AllowTableShortcuts,
+                                                 DealCue::RefreshStatistics, DealCue::SaveRestartSnapshot,
+                                                 DealCue::RestartAssistant}));
     EXPECT_EQ(state_->CleanGame, 0);
     EXPECT_EQ(session_.dealsDealt, 2);
 }
