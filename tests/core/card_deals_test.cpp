@@ -108,6 +108,17 @@ TEST_F(CardDealTest, KingsTrumpGamesDealThreeEachAndAWidowOfTwenty)
     EXPECT_EQ(state->PileCount[9], 20);
 }
 
+TEST_F(CardDealTest, ThousandDealsSevenEachAndAWidowLyingFaceDown)
+{
+    const auto state = Deal(kThousand, 8);
+    for (int pile = 0; pile < 3; ++pile)
+        EXPECT_EQ(state->PileCount[static_cast<std::size_t>(pile)], 7);
+    EXPECT_EQ(state->PileCount[6], 3);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(SlotMarkAt(*state, 6, slot), 1);
+    EXPECT_EQ(state->ExtraPlayers, 1);
+}
+
 TEST(PokerMoneyTest, TheStartingSumIsCappedSoThatBothPlayersMoneyFits)
 {
     Settings settings;

@@ -159,6 +159,9 @@ void DealThousand(GameState& state, DealContext& context)
     CutToSize(state, kThousandDeck);
     DealHands(state, kThousandPlayers, kThousandHand);
     DealRun(state, kThousandWidow, 0, kThousandWidowCards);
+    // The widow lies face down until it is taken.
+    for (int slot = 0; slot < kThousandWidowCards; ++slot)
+        SlotMarkAt(state, kThousandWidow, slot) = 1;
     SortHands(state, SortOptionsFrom(context.settings));
     if (state.PlayerScore[kComputer] == 0) {
         state.TurnPlayer = kUser;
