@@ -43,26 +43,8 @@ constexpr std::array<AttackEdge, 4> kAttackEdges = {{{0, 60}, {800, 40}, {1024, 
 // larger divisor.
 inline constexpr int kShortWindowHeight = 599;
 
-// Game ids that the layout treats apart.
-inline constexpr GameId kTwoTrump = 8;
-inline constexpr GameId kEights = 25;
-inline constexpr GameId kNine = 26;
-inline constexpr GameId kOchko = 27;
-inline constexpr GameId kDomino = 29;
-inline constexpr GameId kTerts = 30;
-inline constexpr GameId kBezik = 32;
-inline constexpr GameId kPoliniak = 34;
-inline constexpr GameId kBura = 35;
-inline constexpr GameId kLoto = 37;
-inline constexpr GameId kThirtyOne = 38;
-inline constexpr GameId kDrunkard = 39;
-inline constexpr GameId kPass = 40;
-inline constexpr GameId kDonkey = 41;
-inline constexpr GameId kBelka = 45;
-inline constexpr GameId kPreferans = 46;
-inline constexpr GameId kSolitaire = 62;
-inline constexpr GameId kCardTableFortune = 96;
-inline constexpr GameId kLastGameId = kGameIdCount - 1;
+using namespace table_game;
+static_assert(kLastGameId == kGameIdCount - 1);
 
 // Shared pile numbers of the card games outside the Durak family.
 inline constexpr int kHandPile0 = 0;
@@ -70,8 +52,6 @@ inline constexpr int kHandPile1 = 1;
 inline constexpr int kTablePile = 6;
 inline constexpr int kAnswerPile = 7;
 inline constexpr int kTrickPile = 9;
-
-using PileSet = std::bitset<kPiles>;
 
 bool IsCardTableGame(GameId id)
 {

@@ -294,7 +294,9 @@ TEST(LayoutTable, GameIdOutOfRangeChangesNothing)
     const GameState before = *laid.state;
     const TableLayout layoutBefore = laid.layout;
     laid.state->GameId = 98;
-    LayoutTable(*laid.state, laid.layout, LayoutInputs{k800});
+    LayoutInputs inputs;
+    inputs.window = k800;
+    LayoutTable(*laid.state, laid.layout, inputs);
     laid.state->GameId = kDurakSimple;
     EXPECT_TRUE(*laid.state == before);
     EXPECT_EQ(laid.layout.attackRowX, layoutBefore.attackRowX);
@@ -326,7 +328,8 @@ TEST_P(OwnPlacesInside, EveryCardIsOnTheTable)
     const OwnPlaces& c = GetParam();
     Laid laid;
     laid.state->GameId = c.gameId;
-    LayoutInputs inputs{kMinimum};
+    LayoutInputs inputs;
+    inputs.window = kMinimum;
     // The largest offsets Domino can roll.
     inputs.domino.dx.fill(DominoJitter::kMaxOffset);
     inputs.domino.dy.fill(DominoJitter::kMaxOffset);
