@@ -79,6 +79,21 @@ TEST_F(DurakSharper, GateClosesAfterThreeCheatsOrFiveAtTheHighLevel)
     EXPECT_FALSE(Cover().cheat.has_value());
 }
 
+TEST_F(DurakSharper, DefendAllKeepsTheDryPassCheatEvenWhenItTakes)
+{
+    position_.Attack("7S 7C 7D").Hand(1, "AH 8C 6D");
+    Rng rng(2);
+    const DefendPlan plan = DefendAll(position_.State(), position_.Rules(), 1, rng, {});
+    EXPECT_EQ(plan.result, kTakes);
+    ASSERT_EQ(plan.steps.size(), 1U);
+    ASSERT_TRUE(plan.steps[0].cheat.has_value());
+    EXPECT_FALSE(plan.steps[0].lays);
+    ApplyDefendPlan(position_.State(), plan, 1);
+    EXPECT_EQ(PileNames(position_.State(), HandPile(1)), "AH 8C 9S");
+    EXPECT_EQ(PileNames(position_.State(), CheatLog), "9S");
+    EXPECT_EQ(RowCount(position_.State(), CoverRow), 0);
+}
+
 class DurakProfessional : public ::testing::Test {
 protected:
     DurakProfessional()

@@ -110,6 +110,21 @@ TEST(DurakLeadRandom, ArmenianLeadsTheTalonOneTimeInThreeUnlessItIsATrump)
     EXPECT_EQ(LeadCard(position.State(), position.Rules(), 1, trumpOnTop, {}), 1);
 }
 
+TEST(DurakLeadThree, EachOpeningCardIsALeadUpToWhatTheDefenderCanFace)
+{
+    DurakPosition position(15, kThrowIn);
+    position.Trump(H).Turn(1, 0).Attack("KC").Hand(0, "6S 7S 8S").Hand(1, "9H AS 7C").TalonCards(kLongTalon);
+    Rng rng(7);
+    EXPECT_EQ(LeadCard(position.State(), position.Rules(), 1, rng, {}), 2);
+    position.Attack("KC 7C").Hand(1, "9H AS");
+    EXPECT_EQ(LeadCard(position.State(), position.Rules(), 1, rng, {}), 1);
+    position.Attack("KC 7C AS").Hand(1, "9H");
+    EXPECT_EQ(LeadCard(position.State(), position.Rules(), 1, rng, {}), kNoCard);
+    // A defender with two cards faces two opening cards only.
+    position.Attack("KC 7C").Hand(1, "9H AS").Hand(0, "6S 7S");
+    EXPECT_EQ(LeadCard(position.State(), position.Rules(), 1, rng, {}), kNoCard);
+}
+
 struct CoverCase {
     const char* name;
     GameId game;
@@ -172,6 +187,15 @@ TEST(DurakCoverTrump, ManyUserCardsAllowTheTrumpWithEightTalonCards)
     Rng rng(3);
     EXPECT_EQ(CoverCard(position.State(), position.Rules(), 1, 0, rng, {}).slot, 0);
     position.Hand(0, "6D 9D 10D JD QD KD");
+    EXPECT_EQ(CoverCard(position.State(), position.Rules(), 1, 0, rng, {}).slot, kNoCard);
+}
+
+TEST(DurakCoverTrump, WithoutTrumpThereIsNoLowestTrumpToLay)
+{
+    DurakPosition position(17, kThrowIn);
+    position.Trump(kNoTrump).Turn(0, 1).Attack("7S").Hand(0, "6D").Hand(1, "AH 8C").TalonCards("6D 6C");
+    EXPECT_EQ(LowestTrump(position.State(), 1), kNoCard);
+    Rng rng(3);
     EXPECT_EQ(CoverCard(position.State(), position.Rules(), 1, 0, rng, {}).slot, kNoCard);
 }
 

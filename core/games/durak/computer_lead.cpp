@@ -107,8 +107,18 @@ int ByStyle(const GameState& state, const DurakRules& rules, int player, Rng& rn
 int LeadCard(const GameState& state, const DurakRules& rules, int player, Rng& rng,
              const ComputerContext& context)
 {
-    if (player < 0 || player >= rules.Players() || RowCount(state, AttackRow) > 0)
+    if (player < 0 || player >= rules.Players())
         return kNoCard;
+    // Three opens with several cards; each of them is chosen as a lead.
+    const bool opening = RowCount(state, AttackRow) == 0;
+    const bool furtherOpening = RowCount(state, CoverRow) == 0 && RowCount(state, AttackRow) > 0 &&
+                                RowCount(state, AttackRow) < OpeningSize(rules, state);
+    if (!opening && !furtherOpening)
+        return kNoCard;
+    if (furtherOpening) {
+        const int slot = ByStyle(state, rules, player, rng, context);
+        return MayThrowIn(rules, state, player, slot) ? slot : kNoCard;
+    }
     const int talon = RowCount(state, Talon);
     if (rules.variant.leadFromTalon && talon > 1 &&
         !IsTrump(LastCardOf(state, Talon), state.PlayerTrump[static_cast<std::size_t>(player)]) &&
