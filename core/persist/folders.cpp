@@ -8,16 +8,20 @@ namespace {
 
 std::string WithSlash(std::string path)
 {
-    if (!path.empty() && path.back() != '/') path += '/';
+    if (!path.empty() && path.back() != '/')
+        path += '/';
     return path;
 }
 
-bool Given(const std::optional<std::string>& value) { return value.has_value() && !value->empty(); }
+bool Given(const std::optional<std::string>& value)
+{
+    return value.has_value() && !value->empty();
+}
 
 }  // namespace
 
-std::string DataFolder(const std::optional<std::string>& appData, const std::optional<std::string>& xdgDataHome,
-                       const std::optional<std::string>& home)
+std::string DataFolder(const std::optional<std::string>& appData,
+                       const std::optional<std::string>& xdgDataHome, const std::optional<std::string>& home)
 {
     std::string base;
     if (Given(appData)) {
