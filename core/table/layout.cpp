@@ -181,7 +181,7 @@ void LayoutTalon(GameState& state, TableLayout& layout, const WindowSize& window
 
 void LayoutComputerStacks(GameState& state, TableLayout& layout)
 {
-    const int computers = state.ExtraPlayers + 1;
+    const int computers = ComputerSeats(state);
     const HandSpreadEntry& s = Spread(state, computers);
     for (int p = 1; p <= computers; ++p) {
         const int x = s.start + (p - 1) * s.step;
@@ -195,7 +195,7 @@ void LayoutStash(GameState& state, TableLayout& layout, const WindowSize& window
     using durak::Stash;
     using durak::StashSlot;
     const int w = window.width;
-    const bool manyPlayers = state.ExtraPlayers > 0;
+    const bool manyPlayers = ComputerSeats(state) > 1;
     SetPile(state, layout, Stash, [](int) { return Point{0, 0}; });
     for (int k = 0; k < durak::kStashSlotsPerPlayer; ++k) {
         PX(state, Stash, k) = w + 5 * k - 30;
@@ -212,7 +212,7 @@ void LayoutStash(GameState& state, TableLayout& layout, const WindowSize& window
     }
     if (!manyPlayers)
         return;
-    for (int p = 2; p <= state.ExtraPlayers + 1; ++p) {
+    for (int p = 2; p <= ComputerSeats(state); ++p) {
         for (int k = 0; k < durak::kStashSlotsPerPlayer; ++k) {
             PX(state, Stash, StashSlot(p, k)) = PX(state, durak::HandPile(p), 0);
             PY(state, Stash, StashSlot(p, k)) = PY(state, Stash, StashSlot(1, k));
@@ -329,7 +329,7 @@ void LayoutCardTable(GameState& state, TableLayout& layout, const LayoutInputs& 
     LayoutTalon(state, layout, inputs.window, inputs.netRole);
     const GameId id = state.GameId;
     if (IsDurakWithStash(id)) {
-        if (state.ExtraPlayers > 0)
+        if (ComputerSeats(state) > 1)
             LayoutComputerStacks(state, layout);
         LayoutStash(state, layout, inputs.window);
     }

@@ -17,6 +17,15 @@ namespace karvolint {
 
 inline constexpr int kCardWidth = 71;
 inline constexpr int kCardHeight = 96;
+// ExtraPlayers as the table uses it: a damaged value is read as the nearest of 0..4, so that no
+// pile or slot past the six players is ever addressed.
+inline int ComputerSeats(const GameState& state)
+{
+    return state.ExtraPlayers < 0              ? 1
+           : state.ExtraPlayers > kPlayers - 2 ? kPlayers - 1
+                                               : state.ExtraPlayers + 1;
+}
+
 // The smallest outer size the main window allows.
 inline constexpr int kMinWindowWidth = 632;
 inline constexpr int kMinWindowHeight = 471;

@@ -98,7 +98,7 @@ void DrawStash(Painter& p)
     const GameId id = p.state.GameId;
     if (id >= kCzech || p.settings.Zanachka <= 0)
         return;
-    const int slots = (p.state.ExtraPlayers + 2) * durak::kStashSlotsPerPlayer;
+    const int slots = (ComputerSeats(p.state) + 1) * durak::kStashSlotsPerPlayer;
     for (int slot = 0; slot < slots && slot < kSlots; ++slot) {
         if (p.Present(Stash, slot))
             p.AtPlace(Stash, slot, false);
@@ -114,7 +114,7 @@ void DrawComputerHands(Painter& p)
 {
     const GameId id = p.state.GameId;
     const bool marksCross = id == kMagadan || id == kLoto;
-    if (p.state.ExtraPlayers == 0 || id >= kCzech || p.state.SharperArrangement) {
+    if (ComputerSeats(p.state) == 1 || id >= kCzech || p.state.SharperArrangement) {
         const int count = p.Count(kComputerHand);
         const HandSpreadEntry s = p.state.HandSpread[static_cast<std::size_t>(count)];
         const bool faceUp = id == kReverse || id == kLoto || p.flags.handsOpen || p.flags.computerFaceUp;
@@ -133,7 +133,7 @@ void DrawComputerHands(Painter& p)
         return;
     }
     // More than two players: every computer's hand is a stack at its own places.
-    for (int pile = 1; pile <= p.state.ExtraPlayers + 1; ++pile) {
+    for (int pile = 1; pile <= ComputerSeats(p.state); ++pile) {
         int top = -1;
         for (int slot = 0; slot < kSlots; ++slot) {
             if (!p.Present(pile, slot))

@@ -218,6 +218,16 @@ TEST(LayoutTable, ComputersOfAFourPlayerGameSitAsStacks)
     EXPECT_EQ(At(laid, Stash, 11), (Place{454, -91}));
 }
 
+TEST(LayoutTable, DamagedPlayerCountSeatsAtMostFiveComputers)
+{
+    // A saved game may carry any number; the table never reaches past the sixth player's piles.
+    const Laid laid = Lay(kDurakSimple, k800, 40);
+    EXPECT_TRUE(laid.layout.laidOutPiles.test(5));
+    EXPECT_FALSE(laid.layout.laidOutPiles.test(6));
+    EXPECT_EQ(At(laid, Stash, 17).x, At(laid, 5, 0).x);
+    EXPECT_FALSE(Lay(kDurakSimple, k800, -3).layout.laidOutPiles.test(1));
+}
+
 TEST(LayoutTable, DebertsDeclarationRowsAndTrick)
 {
     constexpr int kDeberts = 31;
