@@ -99,11 +99,26 @@ std::optional<std::string> CheckRecord(std::span<const std::uint8_t> bytes)
     return std::nullopt;
 }
 
-void WriteCard(ByteWriter& w, const CardSlot& card)
+// One pile's cards as they lie in the record: suit, rank and present flag of each slot in turn. A
+// whole pile is moved through the reader and writer at once, which keeps a save well below the
+// time of a move.
+using PileRow = std::array<std::uint8_t, kSlots * kCardBytes>;
+
+PileRow RowOf(const Pile& pile)
 {
-    w.U8(card.suit);
-    w.U8(card.rank);
-    w.U8(card.present);
+    PileRow row;
+    for (std::size_t slot = 0; slot < pile.size(); ++slot) {
+        row[slot * kCardBytes] = pile[slot].suit;
+        row[slot * kCardBytes + 1] = pile[slot].rank;
+        row[slot * kCardBytes + 2] = pile[slot].present;
+    }
+    return row;
+}
+
+void PileFrom(const PileRow& row, Pile& pile)
+{
+    for (std::size_t slot = 0; slot < pile.size(); ++slot)
+        pile[slot] = {row[slot * kCardBytes], row[slot * kCardBytes + 1], row[slot * kCardBytes + 2]};
 }
 
 }  // namespace
@@ -151,10 +166,8 @@ SnapshotBytes WriteSnapshot(const GameState& state)
         for (int value : row)
             w.I16(Word(value));
     }
-    for (const Pile& pile : state.Piles) {
-        for (const CardSlot& card : pile)
-            WriteCard(w, card);
-    }
+    for (const Pile& pile : state.Piles)
+        w.Bytes(RowOf(pile));
     return bytes;
 }
 
@@ -207,11 +220,9 @@ std::optional<std::string> ReadSnapshot(std::span<const std::uint8_t> bytes, Gam
             value = r.I16();
     }
     for (Pile& pile : state.Piles) {
-        for (CardSlot& card : pile) {
-            card.suit = r.U8();
-            card.rank = r.U8();
-            card.present = r.U8();
-        }
+        PileRow row;
+        r.Bytes(row);
+        PileFrom(row, pile);
     }
     return std::nullopt;
 }
