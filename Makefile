@@ -3,11 +3,14 @@
 
 BUILD     ?= build
 ASAN      ?= build-asan
+FUZZ      ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS   := settings_store_fuzz snapshot_fuzz language_fuzz
 JOBS      ?= $(shell nproc)
 GENERATOR := -G Ninja
 FORMAT_SOURCES = git ls-files -- '*.cpp' '*.h'
 
-.PHONY: all deps configure build run test format format-check bench test-asan clean
+.PHONY: all deps configure build run test format format-check bench test-asan fuzz clean
 
 all: build
 
@@ -44,5 +47,14 @@ test-asan: deps
 	cmake --build $(ASAN) -j $(JOBS) --target karvolint_tests
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./karvolint_tests
 
+# libFuzzer runs over the parsers of outside input (settings store, saved game, language file),
+# FUZZ_SECONDS each, with a corpus kept in the fuzz build folder.
+fuzz: deps
+	cmake -S . -B $(FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKARVOLINT_FUZZ=ON -DKARVOLINT_CORE_ONLY=ON -DKARVOLINT_BENCH=OFF
+	cmake --build $(FUZZ) -j $(JOBS) --target $(FUZZERS)
+	for f in $(FUZZERS); do mkdir -p $(FUZZ)/corpus/$$f && \
+	  $(FUZZ)/$$f -max_total_time=$(FUZZ_SECONDS) $(FUZZ)/corpus/$$f || exit 1; done
+
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ)

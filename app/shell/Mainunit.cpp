@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include "app/shell/themes.h"
 #include "app/table/table_view.h"
 #include "core/games/menu_tree.h"
+#include "core/games/score_reset.h"
 #include "core/persist/language.h"
 #include "core/shell/product.h"
 #include "core/shell/shell_texts.h"
@@ -118,6 +120,18 @@ void TFormMain::FormCreate()
     UpdateCaption();
     RefreshMenuCaptions();
     ReportStoreProblem(UpgradeSettings(store_, memory_));
+    dominoJitter_ = RollDominoJitter(rng_);
+}
+
+void TFormMain::DealStoredGame()
+{
+    if (!memory_.settings.AvtoDistribution || !CanDeal(state_.GameId, state_.GameVariant))
+        return;
+    state_.GameOnTable = true;
+    ApplyScoreReset(state_, MultiDealScoreReset(state_.GameId), memory_.settings);
+    UpdateCaption();
+    ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
+    StartNewDeal();
 }
 
 void TFormMain::LoadStore()
@@ -339,19 +353,66 @@ void TFormMain::MMGameClick(int sender)
     state_.GameId = decision.gameId;
     state_.GameVariant = decision.gameVariant;
     state_.GameOnTable = true;
+    ApplyScoreReset(state_, decision.scoreReset, memory_.settings);
     StoreSetting(SettingId::LastGameId, decision.gameId);
     StoreSetting(SettingId::LastGameVariant, decision.gameVariant);
     UpdateCaption();
     // The checks follow the game now on the table at once, not only when a menu opens next.
     ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
+    if (decision.dealStart == DealStart::NewDeal)
+        StartNewDeal();
     table_->update();
 }
 
 void TFormMain::MNewGameClick()
 {
+    const NewGameDecision decision = DecideNewGame(MenuInputFor(menu::MNewGame));
     state_.GameOnTable = true;
     UpdateCaption();
+    if (decision.dealStart == DealStart::NewDeal) {
+        ApplyScoreReset(state_, decision.scoreReset, memory_.settings);
+        StartNewDeal();
+    }
     table_->update();
+}
+
+void TFormMain::StartNewDeal()
+{
+    NewDealInputs inputs;
+    inputs.seed = QDateTime::currentSecsSinceEpoch();
+    inputs.networkGame = netRole_ != -1;
+    const NewDealResult result = NewDeal(state_, memory_.settings, rng_, dealSession_, inputs);
+    if (!result.dealt)
+        return;
+    dealUnderWay_ = true;
+    for (DealCue cue : result.cues) {
+        switch (cue) {
+            case DealCue::ComputeLayout:
+                LayOut();
+                break;
+            case DealCue::ShowDeal:
+                table_->update();
+                break;
+            case DealCue::RefreshStatistics:
+            case DealCue::SaveRestartSnapshot:
+            case DealCue::RestartAssistant:
+                // The statistics line, the restart point and the assistant window come with their
+                // own parts of the program.
+                break;
+        }
+    }
+}
+
+void TFormMain::LayOut()
+{
+    LayoutInputs inputs;
+    inputs.window.width = width();
+    inputs.window.height = height();
+    inputs.window.clientWidth = table_->width();
+    inputs.window.clientHeight = table_->height();
+    inputs.netRole = netRole_;
+    inputs.domino = dominoJitter_;
+    LayoutTable(state_, layout_, inputs);
 }
 
 void TFormMain::GameSaveLoad(int tag)
@@ -431,6 +492,8 @@ void TFormMain::RestoreRequest(int mode)
 void TFormMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (state_.GameOnTable)
+        LayOut();
     table_->update();
 }
 

@@ -12,6 +12,8 @@
 #include "core/games/menu_dispatch.h"
 #include "core/persist/language_texts.h"
 #include "core/persist/store.h"
+#include "core/table/layout.h"
+#include "core/table/new_deal.h"
 #include "core/table/state.h"
 
 class QAction;
@@ -50,6 +52,9 @@ public:
     void SubRussianMenuClick(int tag);
     void MMOnlineClick();
 
+    // Deals the game remembered from the last run when the player wants a deal at start.
+    void DealStoredGame();
+
     // A second copy of the program asked this one to come back; mode is its `Minimize` value.
     void RestoreRequest(int mode);
 
@@ -62,6 +67,8 @@ protected:
 
 private:
     void FormCreate();
+    void StartNewDeal();
+    void LayOut();
     void LoadStore();
     void BuildMenu();
     void RefreshMenuCaptions();
@@ -78,6 +85,10 @@ private:
     StoreMemory memory_;
     LanguageTexts texts_;
     GameState state_;
+    Rng rng_;
+    DealSession dealSession_;
+    TableLayout layout_;
+    DominoJitter dominoJitter_;
     int netRole_ = -1;
     // A deal has been dealt and has not ended yet.
     bool dealUnderWay_ = false;

@@ -43,5 +43,6 @@ int main(int argc, char** argv)
         return 0;
     QObject::connect(&instance, &SingleInstance::RestoreRequested, &window, &TFormMain::RestoreRequest);
     window.show();
+    window.DealStoredGame();
     return QApplication::exec();
 }

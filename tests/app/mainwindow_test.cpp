@@ -111,6 +111,25 @@ TEST_F(MainWindowTest, ChosenGameAndWindowSizeAreRememberedForTheNextStart)
     EXPECT_EQ(next.size(), QSize(800, 600));
 }
 
+TEST_F(MainWindowTest, ChoosingAGameDealsItAndNewDealsAgain)
+{
+    TFormMain window(folders_);
+    window.MenuItem(menu::MMThrowUp_s)->trigger();
+    // Plain Durak for two: six cards each, the rest in the talon.
+    EXPECT_EQ(window.State().PileCount[0], 6);
+    EXPECT_EQ(window.State().PileCount[1], 6);
+    int inPlay = 0;
+    for (int pile = 0; pile < kPiles; ++pile)
+        inPlay += window.State().PileCount[static_cast<std::size_t>(pile)];
+    EXPECT_EQ(inPlay, window.CurrentSettings().DeckSize);
+
+    const auto firstHand = window.State().Piles[0];
+    window.MenuItem(menu::MNewGame)->trigger();
+    EXPECT_EQ(window.State().PileCount[0], 6);
+    // A second deal in the same second still gives another order: the deck is never rebuilt.
+    EXPECT_NE(window.State().Piles[0], firstHand);
+}
+
 TEST_F(MainWindowTest, LanguageMenuSwitchesEveryCaptionAndStoresTheChoice)
 {
     TFormMain window(folders_);
