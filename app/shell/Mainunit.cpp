@@ -100,7 +100,6 @@ void TFormMain::FormCreate()
         store_, memory_, QLocale::languageToString(QLocale::system().language()).toStdString()));
     texts_ = LoadLanguage(folders_.programFolder, memory_.settings.Language);
     ApplyGeometry();
-    table_->SetBackground(memory_.settings.Background);
 
     // Nothing is dealt yet: the game chosen last stays remembered until it is dealt again.
     state_.GameId = memory_.settings.LastGameId;
@@ -121,6 +120,16 @@ void TFormMain::FormCreate()
     RefreshMenuCaptions();
     ReportStoreProblem(UpgradeSettings(store_, memory_));
     dominoJitter_ = RollDominoJitter(rng_);
+    Redraw();
+}
+
+void TFormMain::Redraw()
+{
+    SceneFlags flags;
+    flags.netRole = netRole_;
+    flags.windowShown = true;
+    table_->ShowScene(RedrawTable(state_, layout_, memory_.settings, flags),
+                      BackImageInUse(memory_.settings));
 }
 
 void TFormMain::DealStoredGame()
@@ -341,7 +350,7 @@ void TFormMain::MMGameClick(int sender)
             return;
         case MenuOutcome::StopVictoryAnimation:
             state_.VictoryAnimation = false;
-            table_->update();
+            Redraw();
             return;
         case MenuOutcome::Refresh:
             ApplyMenuDecision(decision);
@@ -361,7 +370,7 @@ void TFormMain::MMGameClick(int sender)
     ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
     if (decision.dealStart == DealStart::NewDeal)
         StartNewDeal();
-    table_->update();
+    Redraw();
 }
 
 void TFormMain::MNewGameClick()
@@ -373,7 +382,7 @@ void TFormMain::MNewGameClick()
         ApplyScoreReset(state_, decision.scoreReset, memory_.settings);
         StartNewDeal();
     }
-    table_->update();
+    Redraw();
 }
 
 void TFormMain::StartNewDeal()
@@ -391,7 +400,7 @@ void TFormMain::StartNewDeal()
                 LayOut();
                 break;
             case DealCue::ShowDeal:
-                table_->update();
+                Redraw();
                 break;
             case DealCue::RefreshStatistics:
             case DealCue::SaveRestartSnapshot:
@@ -494,7 +503,7 @@ void TFormMain::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (state_.GameOnTable)
         LayOut();
-    table_->update();
+    Redraw();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)

@@ -69,6 +69,8 @@ private:
     void FormCreate();
     void StartNewDeal();
     void LayOut();
+    // Composes the table from the state and shows it.
+    void Redraw();
     void LoadStore();
     void BuildMenu();
     void RefreshMenuCaptions();

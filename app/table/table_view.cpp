@@ -3,8 +3,15 @@
 #include <QPainter>
 
 #include "app/table/art/card_art.h"
+#include "core/table/layout.h"
 
 namespace karvolint {
+
+namespace {
+
+constexpr QColor kDarkTableText(15, 15, 15);
+
+}  // namespace
 
 TableView::TableView(QString cacheFolder, QWidget* parent)
     : QWidget(parent), cacheFolder_(std::move(cacheFolder))
@@ -22,10 +29,23 @@ CardArt& TableView::Art()
     return *art_;
 }
 
-void TableView::SetBackground(int background)
+void TableView::ShowScene(const Scene& scene, int backImage)
 {
-    backgroundIndex_ = background;
-    RefillBackground();
+    scene_ = scene;
+    backImage_ = backImage;
+    switch (scene.textColour) {
+        case TableTextColour::Dark:
+            textColour_ = kDarkTableText;
+            break;
+        case TableTextColour::ButtonFace:
+            textColour_ = palette().color(QPalette::Button);
+            break;
+        case TableTextColour::Unchanged:
+            break;
+    }
+    if (scene.background != backgroundIndex_)
+        RefillBackground();
+    Compose();
     update();
 }
 
@@ -33,6 +53,7 @@ void TableView::RefillBackground()
 {
     if (width() <= 0 || height() <= 0)
         return;
+    backgroundIndex_ = scene_.background;
     const qreal ratio = devicePixelRatioF();
     background_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     background_.setDevicePixelRatio(ratio);
@@ -41,18 +62,110 @@ void TableView::RefillBackground()
     p.fillRect(QRect(QPoint(0, 0), size()), QBrush(Art().Background(backgroundIndex_)));
 }
 
+void TableView::Compose()
+{
+    if (background_.isNull())
+        return;
+    if (composition_.size() != background_.size()) {
+        composition_ = QImage(background_.size(), background_.format());
+        composition_.setDevicePixelRatio(background_.devicePixelRatio());
+    }
+    QPainter p(&composition_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, background_);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const DrawOp& op : scene_.ops)
+        DrawOperation(p, op);
+    p.setFont(font());
+    p.setPen(textColour_);
+    for (const SceneText& text : scene_.texts)
+        p.drawText(text.x, text.y + p.fontMetrics().ascent(), QString::number(text.value));
+}
+
+void TableView::DrawOperation(QPainter& p, const DrawOp& op)
+{
+    CardArt& art = Art();
+    switch (op.kind) {
+        case DrawKind::Card: {
+            const QImage& card = op.faceUp ? art.Card(op.image) : art.CardBack(backImage_);
+            if (!op.selected) {
+                p.drawImage(op.x, op.y, card);
+                return;
+            }
+            // The "selected" style: the card blended with the highlight colour.
+            if (selectedCard_.size() != card.size()) {
+                selectedCard_ = QImage(card.size(), QImage::Format_ARGB32_Premultiplied);
+                selectedCard_.setDevicePixelRatio(card.devicePixelRatio());
+            }
+            selectedCard_.fill(Qt::transparent);
+            QPainter tint(&selectedCard_);
+            tint.drawImage(0, 0, card);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            QColor highlight = palette().color(QPalette::Highlight);
+            highlight.setAlpha(110);
+            tint.fillRect(QRect(0, 0, kCardWidth, kCardHeight), highlight);
+            tint.end();
+            p.drawImage(op.x, op.y, selectedCard_);
+            return;
+        }
+        case DrawKind::TurnedBack:
+            p.drawImage(op.x, op.y, art.TurnedBack(kFirstBackImageIndex + op.image));
+            return;
+        case DrawKind::Overlay:
+            DrawOverlay(p, op.image, op.x, op.y);
+            return;
+        case DrawKind::TrumpPicture:
+            p.drawImage(op.x, op.y, art.TrumpPicture(op.image));
+            return;
+        case DrawKind::Arrow:
+            p.drawImage(op.x, op.y,
+                        art.Arrow(op.image == kArrowUp ? ArrowDirection::Up : ArrowDirection::Down));
+            return;
+        case DrawKind::OrderedSuit:
+        case DrawKind::DebertsPicture:
+            // These stand on their games' panels, which draw them.
+            return;
+    }
+}
+
+void TableView::DrawOverlay(QPainter& p, int kind, int x, int y)
+{
+    p.drawImage(x, y, Art().Card(kEmptyPlaceImage));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (kind == kOverlayCross) {
+        // A card out of play: five pairs of red lines crossing the place.
+        p.setPen(QPen(Qt::red, 1));
+        for (int i = 0; i < 5; ++i) {
+            p.drawLine(x + 7 + i, y + 24 - i, x + 59 + i, y + 76 - i);
+            p.drawLine(x + 7 + i, y + 72 + i, x + 59 + i, y + 20 + i);
+        }
+    } else if (kind == kOverlayRing) {
+        // An empty stock that can be turned over: a lime ring of seven ellipses.
+        p.setPen(QPen(QColor(0, 255, 0), 1));
+        p.setBrush(Qt::NoBrush);
+        for (int inset = 7; inset <= 13; ++inset)
+            p.drawEllipse(QRect(x + inset, y + inset, kCardWidth - 2 * inset, kCardHeight - 2 * inset));
+    }
+    p.restore();
+}
+
 void TableView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     RefillBackground();
+    Compose();
 }
 
 void TableView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (background_.size() != size() * devicePixelRatioF())
+    if (composition_.isNull() || composition_.size() != size() * devicePixelRatioF()) {
         RefillBackground();
-    p.drawImage(0, 0, background_);
+        Compose();
+    }
+    p.drawImage(0, 0, composition_);
 }
 
 }  // namespace karvolint

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 
+#include "core/table/scene.h"
+
 namespace karvolint {
 
 class CardArt;
 
-// The card table in the middle of the main window. It keeps the painted background as an
-// off-screen image sized to the widget and repaints from it.
+// The card table in the middle of the main window. It paints scenes: the chosen background tiled
+// over the whole area, then the draw operations of the scene in order. Two off-screen images do
+// the work, the background and the composition; a new scene is composed once and then copied.
 class TableView : public QWidget {
     Q_OBJECT
 public:
@@ -19,9 +23,9 @@ public:
     explicit TableView(QString cacheFolder, QWidget* parent = nullptr);
     ~TableView() override;
 
-    // The table background picture 0..20 (setting `Background`); out-of-range values are clamped.
-    void SetBackground(int background);
-    int BackgroundIndex() const { return backgroundIndex_; }
+    // Shows a scene. backImage is the `BackImage` setting the face-down cards are drawn with.
+    void ShowScene(const Scene& scene, int backImage);
+    const Scene& CurrentScene() const { return scene_; }
 
     // The pictures of the table, made at the screen's pixel ratio when first needed.
     CardArt& Art();
@@ -32,11 +36,20 @@ protected:
 
 private:
     void RefillBackground();
+    void Compose();
+    void DrawOperation(QPainter& p, const DrawOp& op);
+    void DrawOverlay(QPainter& p, int kind, int x, int y);
 
     QString cacheFolder_;
     std::unique_ptr<CardArt> art_;
-    int backgroundIndex_ = 0;
+    Scene scene_;
+    int backImage_ = 371;
+    int backgroundIndex_ = -1;
+    QColor textColour_ = QColor(240, 240, 240);
     QImage background_;
+    QImage composition_;
+    // A scratch card for the "selected" style, kept so that no frame allocates one.
+    QImage selectedCard_;
 };
 
 }  // namespace karvolint

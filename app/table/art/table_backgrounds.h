@@ -4,9 +4,10 @@
 #include <QImage>
 #include <QSize>
 
+#include "core/table/scene.h"
+
 namespace karvolint {
 
-inline constexpr int kBackgrounds = 21;
 // A background is a tile that repeats seamlessly over the whole table.
 inline constexpr QSize kBackgroundTileSize{192, 192};
 
