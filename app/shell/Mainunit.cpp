@@ -14,9 +14,11 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/shell/themes.h"
@@ -93,6 +95,8 @@ void TFormMain::FormCreate()
     setCentralWidget(table_);
     statusBar()->setSizeGripEnabled(true);
     BuildMenu();
+    auto* languageKey = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    connect(languageKey, &QShortcut::activated, this, &TFormMain::SwitchLanguageByKey);
 
     LoadStore();
     // The first start takes the interface language from the system; later starts keep the choice.
@@ -451,6 +455,21 @@ void TFormMain::OpenHelpFile(const QString& relativePath)
     QMessageBox::information(this, QString::fromUtf8(kProductName),
                              FromUtf8(ShellMessage(ShellText::HelpMissing, memory_.settings.Language))
                                  .arg(QFileInfo(path).fileName()));
+}
+
+void TFormMain::SwitchLanguageByKey()
+{
+    if (!shortcutsAllowed_)
+        return;
+    const std::optional<int> next = SetLanguage(memory_.settings.Language, LanguageTrigger::F9Key);
+    if (!next)
+        return;
+    StoreSetting(SettingId::Language, *next);
+    SubRussianMenuClick(-1);
+    // A held-down F9 would flip the language back and forth; the keys rest for a moment.
+    constexpr int kShortcutPauseMs = 100;
+    shortcutsAllowed_ = false;
+    QTimer::singleShot(kShortcutPauseMs, this, [this] { shortcutsAllowed_ = true; });
 }
 
 void TFormMain::SubRussianMenuClick(int tag)

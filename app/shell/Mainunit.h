@@ -51,6 +51,8 @@ public:
     // tag 0..2 from the language items; -1 reloads the current language.
     void SubRussianMenuClick(int tag);
     void MMOnlineClick();
+    // F9: Russian to English, anything else to Russian.
+    void SwitchLanguageByKey();
 
     // Deals the game remembered from the last run when the player wants a deal at start.
     void DealStoredGame();
@@ -95,6 +97,8 @@ private:
     // A deal has been dealt and has not ended yet.
     bool dealUnderWay_ = false;
     bool storeProblemShown_ = false;
+    // Off for a moment after F9, so that one press switches the language once.
+    bool shortcutsAllowed_ = true;
 
     TableView* table_ = nullptr;
     std::array<QAction*, kMenuItemCount> menuItems_{};

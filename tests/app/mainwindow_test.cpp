@@ -1,6 +1,8 @@
 // The main window on Qt's offscreen platform: menus, checks, title, and what it remembers.
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -140,6 +142,26 @@ TEST_F(MainWindowTest, LanguageMenuSwitchesEveryCaptionAndStoresTheChoice)
     EXPECT_FALSE(window.MenuItem(menu::MMDurak)->text().isEmpty());
     window.MenuItem(menu::Russian)->trigger();
     EXPECT_EQ(window.MenuItem(menu::MMDurak)->text(), QString("Дурак"));
+}
+
+TEST_F(MainWindowTest, F9GoesFromGermanToRussianThenToEnglish)
+{
+    TFormMain window(folders_);
+    window.MenuItem(menu::German)->trigger();
+    ASSERT_EQ(window.CurrentSettings().Language, 2);
+    window.SwitchLanguageByKey();
+    EXPECT_EQ(window.CurrentSettings().Language, 0);
+    EXPECT_EQ(window.MenuItem(menu::MMDurak)->text(), QString("Дурак"));
+    // A second press straight away is part of the same keystroke and changes nothing.
+    window.SwitchLanguageByKey();
+    EXPECT_EQ(window.CurrentSettings().Language, 0);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    window.SwitchLanguageByKey();
+    EXPECT_EQ(window.CurrentSettings().Language, 1);
+    EXPECT_EQ(StoredSettings().Language, 1);
 }
 
 }  // namespace
