@@ -3,12 +3,12 @@
 // order with the count that sorting gives.
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/state_json.h"
 #include "core/games/catalogue.h"
 #include "core/persist/settings.h"
 #include "core/table/card_names.h"
@@ -29,27 +29,6 @@ struct SortCommandOptions {
     std::string hand;
     std::vector<std::string> sets;
 };
-
-// Applies one "Name=Value" to the settings; the value must lie within the setting's range.
-void ApplySet(Settings& settings, const std::string& assignment)
-{
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string::npos)
-        throw CliError("--set needs Name=Value, got \"" + assignment + "\"");
-    const std::string name = assignment.substr(0, equals);
-    const std::string text = assignment.substr(equals + 1);
-    const std::optional<int> index = FindSetting(name);
-    if (!index)
-        throw CliError("unknown setting \"" + name + "\"");
-    const SettingInfo& info = kSettingTable[static_cast<std::size_t>(*index)];
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        throw CliError("setting " + name + " needs a whole number, got \"" + text + "\"");
-    if (value < 0 || value > info.max)
-        throw CliError("setting " + name + " takes 0.." + std::to_string(info.max) + ", got " + text);
-    SetSetting(settings, *index, value);
-}
 
 std::vector<CardSlot> ReadHand(const std::string& text, int game)
 {
@@ -90,7 +69,7 @@ static const Registrar reg("sort", "Sort a hand as a game sorts a pile", [](CLI:
             throw CliError("game " + std::to_string(options->game) + " is not assigned");
         Settings settings;
         for (const std::string& assignment : options->sets)
-            ApplySet(settings, assignment);
+            ApplySettingAssignment(settings, assignment);
         const std::vector<CardSlot> cards = ReadHand(options->hand, options->game);
 
         auto state = std::make_unique<GameState>();
