@@ -18,10 +18,6 @@ namespace karvolint::cli {
 
 namespace {
 
-// Games that play with two decks hold each card at most twice.
-constexpr GameId kBigDurak = 14;
-constexpr GameId kBezik = 32;
-
 struct SortCommandOptions {
     int game = 0;
     int pile = 0;

@@ -21,10 +21,6 @@ constexpr int kMaxPlayers = kPlayers;
 // its opening card, and Spider's packs of one or two suits.
 int CopiesAllowed(int game)
 {
-    constexpr GameId kBigDurak = 14;
-    constexpr GameId kDomino = 29;
-    constexpr GameId kBezik = 32;
-    constexpr GameId kLoto = 37;
     constexpr int kSpiderOneSuitCopies = 8;
     if (game == kSpider)
         return kSpiderOneSuitCopies;

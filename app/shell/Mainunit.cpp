@@ -102,7 +102,7 @@ void TFormMain::FormCreate()
     // The first start takes the interface language from the system; later starts keep the choice.
     ReportStoreProblem(StoreFirstRunLanguage(
         store_, memory_, QLocale::languageToString(QLocale::system().language()).toStdString()));
-    texts_ = LoadLanguage(folders_.programFolder, memory_.settings.Language);
+    texts_ = LoadLanguage(folders_.programFolder, LanguageInUse(memory_.settings));
     ApplyGeometry();
 
     // Nothing is dealt yet: the game chosen last stays remembered until it is dealt again.
@@ -140,11 +140,19 @@ void TFormMain::DealStoredGame()
 {
     if (!memory_.settings.AvtoDistribution || !CanDeal(state_.GameId, state_.GameVariant))
         return;
-    state_.GameOnTable = true;
-    ApplyScoreReset(state_, MultiDealScoreReset(state_.GameId), memory_.settings);
-    UpdateCaption();
-    ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
+    PutGameOnTable(state_.GameId, state_.GameVariant, MultiDealScoreReset(state_.GameId));
     StartNewDeal();
+}
+
+void TFormMain::PutGameOnTable(GameId gameId, GameVariant gameVariant, ScoreReset scoreReset)
+{
+    state_.GameId = gameId;
+    state_.GameVariant = gameVariant;
+    state_.GameOnTable = true;
+    ApplyScoreReset(state_, scoreReset, memory_.settings);
+    UpdateCaption();
+    // The checks follow the game now on the table at once, not only when a menu opens next.
+    ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
 }
 
 void TFormMain::LoadStore()
@@ -265,12 +273,7 @@ void TFormMain::RefreshMenuCaptions()
         libraryItem_->setVisible(memory_.settings.Language == 0 && present);
     }
     if (QAction* online = MenuItem(menu::MMOnline)) {
-        const QString address =
-            QSettings(QString::fromStdString((folders_.dataFolder / "karvolint.ini").string()),
-                      QSettings::IniFormat)
-                .value(QStringLiteral("Online/Address"))
-                .toString();
-        online->setVisible(memory_.settings.OnMoney && !address.isEmpty());
+        online->setVisible(memory_.settings.OnMoney && !OnlineAddress().isEmpty());
     }
 }
 
@@ -363,15 +366,9 @@ void TFormMain::MMGameClick(int sender)
             break;
     }
     ApplyMenuDecision(decision);
-    state_.GameId = decision.gameId;
-    state_.GameVariant = decision.gameVariant;
-    state_.GameOnTable = true;
-    ApplyScoreReset(state_, decision.scoreReset, memory_.settings);
     StoreSetting(SettingId::LastGameId, decision.gameId);
     StoreSetting(SettingId::LastGameVariant, decision.gameVariant);
-    UpdateCaption();
-    // The checks follow the game now on the table at once, not only when a menu opens next.
-    ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
+    PutGameOnTable(decision.gameId, decision.gameVariant, decision.scoreReset);
     if (decision.dealStart == DealStart::NewDeal)
         StartNewDeal();
     Redraw();
@@ -440,7 +437,7 @@ void TFormMain::FormsOpen(int tag)
     if (tag == kTagLibrary) {
         OpenHelpFile(QString::fromLatin1(kLibraryFile));
     } else if (tag == kTagHelp) {
-        const int language = std::clamp<int>(memory_.settings.Language, 0, 2);
+        const int language = LanguageInUse(memory_.settings);
         OpenHelpFile(QStringLiteral("Help/") +
                      QString::fromLatin1(kHelpFiles[static_cast<std::size_t>(language)]));
     }
@@ -481,19 +478,23 @@ void TFormMain::SubRussianMenuClick(int tag)
             return;
         StoreSetting(SettingId::Language, *next);
     }
-    texts_ = LoadLanguage(folders_.programFolder, memory_.settings.Language);
+    texts_ = LoadLanguage(folders_.programFolder, LanguageInUse(memory_.settings));
     UpdateCaption();
     RefreshMenuCaptions();
     update();
 }
 
+QString TFormMain::OnlineAddress() const
+{
+    return QSettings(QString::fromStdString((folders_.dataFolder / "karvolint.ini").string()),
+                     QSettings::IniFormat)
+        .value(QStringLiteral("Online/Address"))
+        .toString();
+}
+
 void TFormMain::MMOnlineClick()
 {
-    const QString address =
-        QSettings(QString::fromStdString((folders_.dataFolder / "karvolint.ini").string()),
-                  QSettings::IniFormat)
-            .value(QStringLiteral("Online/Address"))
-            .toString();
+    const QString address = OnlineAddress();
     // Only a web page is opened from this setting, never a local program or file.
     const QUrl url(address, QUrl::StrictMode);
     if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))

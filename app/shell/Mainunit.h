@@ -69,6 +69,9 @@ protected:
 
 private:
     void FormCreate();
+    // Makes the game the one on the table, clears what its reset asks for and refreshes the title
+    // and the menu checks.
+    void PutGameOnTable(GameId gameId, GameVariant gameVariant, ScoreReset scoreReset);
     void StartNewDeal();
     void LayOut();
     // Composes the table from the state and shows it.
@@ -83,6 +86,8 @@ private:
     void ReportStoreProblem(const StoreResult& result);
     void OpenHelpFile(const QString& relativePath);
     QString T(int n) const;
+    // The address of the online page, set in karvolint.ini of the data folder; empty by default.
+    QString OnlineAddress() const;
 
     StartFolders folders_;
     SettingsStore store_;

@@ -9,36 +9,14 @@
 #include <optional>
 #include <string_view>
 
+#include "core/games/game_ids.h"
+
 namespace karvolint {
 
 struct GameState;
 struct DealContext;
 
-using GameId = int;
-using GameVariant = int;
-
-inline constexpr int kGameIdCount = 98;
 inline constexpr int kMaxVariants = 8;
-
-// Games that the shared operations name because the menu, the title or the score reset treat them
-// apart from their family.
-inline constexpr GameId kDurakSimple = 0;
-inline constexpr GameId kLastDurak = 24;
-inline constexpr GameId kThree = 15;
-inline constexpr GameId kRoad = 23;
-inline constexpr GameId kCzech = 24;
-inline constexpr GameId kPoker = 28;
-inline constexpr GameId kThousand = 33;
-inline constexpr GameId kBurkozel = 36;
-inline constexpr GameId kHearts = 42;
-inline constexpr GameId kKing = 43;
-inline constexpr GameId kLastTrickGame = 45;
-inline constexpr GameId kFirstUnassigned = 47;
-inline constexpr GameId kLastUnassigned = 60;
-inline constexpr GameId kScarf = 61;
-inline constexpr GameId kSpider = 89;
-inline constexpr GameId kMemory = 90;
-inline constexpr GameId kSapper = 91;
 
 // The highest id a network game may play; a chosen id above it is replaced by plain Durak.
 inline constexpr GameId kLastNetworkGame = 42;

@@ -16,11 +16,6 @@ constexpr int kKingDeals = 18;
 
 }  // namespace
 
-int PokerStartingMoney(const Settings& settings)
-{
-    return cards::PokerStartingMoney(settings);
-}
-
 int FirstKingDeal(const Settings& settings)
 {
     const std::array<bool, kKingDeals> enabled = {
@@ -50,8 +45,8 @@ void ApplyScoreReset(GameState& state, ScoreReset reset, const Settings& setting
             state.AuxCounter.fill(0);
             state.DealNumber = 1;
             if (reset == ScoreReset::RunningWithMoney) {
-                state.PlayerScore[kUser] = PokerStartingMoney(settings);
-                state.PlayerScore[kComputerSeat] = PokerStartingMoney(settings);
+                state.PlayerScore[kUser] = cards::PokerStartingMoney(settings);
+                state.PlayerScore[kComputerSeat] = cards::PokerStartingMoney(settings);
             }
             return;
         case ScoreReset::TrickSubGame:

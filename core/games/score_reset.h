@@ -8,10 +8,6 @@
 
 namespace karvolint {
 
-// The starting money of Poker as the state can hold it: the saved-game record keeps money in 16 bits,
-// and both players' money together must fit there.
-int PokerStartingMoney(const Settings& settings);
-
 // The first of King's eighteen deals that is switched on in the settings, 0..17; 0 when none is.
 int FirstKingDeal(const Settings& settings);
 

@@ -65,7 +65,6 @@ static_assert(kRestartSnapshotOffset + kSnapshotSlotBytes == kPlayerRecordBytes)
 inline constexpr double kNewPlayerIq = 100.0;
 inline constexpr double kLargestIq = 999.0;
 inline constexpr std::int32_t kDefaultPartnerPort = 21000;
-inline constexpr int kSpiderGameId = 89;
 inline constexpr std::int16_t kSpiderFreshCount = 500;
 
 // Names, passwords and partner texts are kept as the Windows-1251 bytes of the file.

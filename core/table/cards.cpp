@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/games/game_ids.h"
 #include "core/table/state.h"
 
 namespace karvolint {
 
 namespace {
-
-constexpr int kDurakLastId = 24;
-constexpr int kOchkoId = 27;
-constexpr int kMemoryId = 90;
 
 // Fixed deck sizes by game: each row gives the cards of a run of game ids.
 struct CardsInPlayRow {
@@ -112,11 +109,11 @@ void CutDeck(Deck& deck, int lowestRank)
 
 int CardsInPlay(int gameId, int gameVariant, int durakDeckSize, int ochkoDeckSize)
 {
-    if (gameId >= 0 && gameId <= kDurakLastId)
+    if (gameId >= 0 && gameId <= kLastDurak)
         return durakDeckSize;
-    if (gameId == kOchkoId)
+    if (gameId == kOchko)
         return ochkoDeckSize;
-    if (gameId == kMemoryId)
+    if (gameId == kMemory)
         return gameVariant == 1 ? kDeckSize : 36;
     for (const CardsInPlayRow& row : kCardsInPlay) {
         if (gameId >= row.firstId && gameId <= row.lastId)

@@ -43,7 +43,6 @@ constexpr std::array<AttackEdge, 4> kAttackEdges = {{{0, 60}, {800, 40}, {1024, 
 // larger divisor.
 inline constexpr int kShortWindowHeight = 599;
 
-using namespace table_game;
 static_assert(kLastGameId == kGameIdCount - 1);
 
 // Shared pile numbers of the card games outside the Durak family.

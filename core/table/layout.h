@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstdint>
 
+#include "core/games/game_ids.h"
 #include "core/table/state.h"
 
 namespace karvolint {
@@ -35,36 +36,6 @@ inline constexpr int kNoNetRole = -1;
 // NetRole of the side that connected to the serving side; it sees the table from the other chair.
 inline constexpr int kNetFollower = 0;
 inline constexpr int kNetLeader = 1;
-
-// The games that the layout and the scene treat apart from their families, by GameId.
-namespace table_game {
-inline constexpr int kReverse = 2;
-inline constexpr int kMagadan = 6;
-inline constexpr int kTwoTrump = 8;
-inline constexpr int kInvisible = 9;
-inline constexpr int kBigDurak = 14;
-inline constexpr int kWithoutTrump = 17;
-inline constexpr int kPokerfool = 19;
-inline constexpr int kEights = 25;
-inline constexpr int kNine = 26;
-inline constexpr int kOchko = 27;
-inline constexpr int kDomino = 29;
-inline constexpr int kTerts = 30;
-inline constexpr int kDeberts = 31;
-inline constexpr int kBezik = 32;
-inline constexpr int kPoliniak = 34;
-inline constexpr int kBura = 35;
-inline constexpr int kLoto = 37;
-inline constexpr int kThirtyOne = 38;
-inline constexpr int kDrunkard = 39;
-inline constexpr int kPass = 40;
-inline constexpr int kDonkey = 41;
-inline constexpr int kBelka = 45;
-inline constexpr int kPreferans = 46;
-inline constexpr int kSolitaire = 62;
-inline constexpr int kCardTableFortune = 96;
-inline constexpr int kLastGameId = 97;
-}  // namespace table_game
 
 // The window decoration that lies between the outer size and the table, as the program's own
 // window draws it. Only callers that know the outer size alone (the cli) derive the client size from

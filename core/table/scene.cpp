@@ -15,8 +15,6 @@ using durak::CoverRow;
 using durak::Stash;
 using durak::Talon;
 
-using namespace table_game;
-
 // The patience games and fortune tellings keep the table's text colour as it was.
 inline constexpr int kLastTextColourGame = 91;
 inline constexpr int kFirstGeneralGame = kDrunkard;

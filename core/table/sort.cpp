@@ -10,21 +10,6 @@ namespace karvolint {
 
 namespace {
 
-// The games whose hands sort in their own way, besides those the catalogue names.
-constexpr GameId kMagadan = 6;
-constexpr GameId kBigDurak = 14;
-constexpr GameId kEights = 25;
-constexpr GameId kNine = 26;
-constexpr GameId kOchko = 27;
-constexpr GameId kDomino = 29;
-constexpr GameId kTerts = 30;
-constexpr GameId kDeberts = 31;
-constexpr GameId kBezik = 32;
-constexpr GameId kBura = 35;
-constexpr GameId kDonkey = 41;
-constexpr GameId kTousAtouts = 44;
-constexpr GameId kBelka = 45;
-
 // Piles that sorting treats apart.
 constexpr int kUserHand = 0;
 constexpr int kLastComputerHand = 5;

@@ -14,11 +14,6 @@
 namespace karvolint::cards {
 namespace {
 
-constexpr GameId kEights = 25;
-constexpr GameId kNine = 26;
-constexpr GameId kDomino = 29;
-constexpr GameId kBura = 35;
-constexpr GameId kDrunkard = 39;
 constexpr int kTalon = 8;
 
 class CardDealTest : public ::testing::Test {

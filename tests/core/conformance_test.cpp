@@ -20,11 +20,6 @@
 namespace karvolint {
 namespace {
 
-constexpr GameId kBigDurak = 14;
-constexpr GameId kChukcha = 21;
-constexpr GameId kDomino = 29;
-constexpr GameId kBezik = 32;
-constexpr GameId kLoto = 37;
 constexpr int kDominoChain = 11;
 constexpr int kDominoStart = 9;
 

@@ -25,7 +25,6 @@ using durak::Stash;
 using durak::Talon;
 
 constexpr WindowSize k800{800, 600, 784, 522};
-using namespace table_game;
 constexpr GameId kBelieve = 10;
 
 class SceneTest : public ::testing::Test {

@@ -18,7 +18,6 @@ constexpr int kSmallDeck = 36;
 constexpr int kHalfSmallDeck = 18;
 constexpr int kComputer = 1;
 
-constexpr GameId kEights = 25;
 // Nine: the holder of the nine of diamonds moves first.
 constexpr CardSlot kNineOfDiamonds = {kSuitDiamonds, kRankNine, 1};
 // Ochko: two cards each.

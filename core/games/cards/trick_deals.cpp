@@ -51,7 +51,6 @@ constexpr int kFirstKingTrumpGame = 14;
 constexpr int kKingTrumpHand = 3;
 constexpr int kKingWidow = 9;
 constexpr int kKingWidowCards = 20;
-constexpr GameId kTousAtouts = 44;
 
 void DealHands(GameState& state, int players, int cards)
 {
