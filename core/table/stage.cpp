@@ -1,0 +1,95 @@
+#include "core/table/stage.h"
+
+#include <utility>
+
+namespace karvolint {
+
+Stage::Stage(ScenePainter painter) : recording_(true), painter_(std::move(painter)) {}
+
+void Stage::Add(CueKind kind, int a, int b, int c)
+{
+    if (!recording_)
+        return;
+    Cue cue;
+    cue.kind = kind;
+    cue.a = a;
+    cue.b = b;
+    cue.c = c;
+    cues_.push_back(std::move(cue));
+}
+
+void Stage::Frame(const GameState& state)
+{
+    if (!recording_)
+        return;
+    auto scene = std::make_shared<Scene>();
+    if (painter_)
+        painter_(state, *scene);
+    Cue cue;
+    cue.kind = CueKind::Frame;
+    cue.scene = std::move(scene);
+    cues_.push_back(std::move(cue));
+}
+
+void Stage::Flight(const FlightCue& flight)
+{
+    if (!recording_ || (flight.fromX == flight.toX && flight.fromY == flight.toY))
+        return;
+    Cue cue;
+    cue.kind = CueKind::Flight;
+    cue.flight = flight;
+    cues_.push_back(std::move(cue));
+}
+
+void Stage::Pause(int ms)
+{
+    if (ms > 0)
+        Add(CueKind::Pause, ms);
+}
+
+void Stage::Sound(int effect, int phrase)
+{
+    Add(CueKind::Sound, effect, phrase);
+}
+
+void Stage::Caption(int status, int button)
+{
+    Add(CueKind::Caption, status, button);
+}
+
+void Stage::ShowPanels()
+{
+    Add(CueKind::ShowPanels);
+}
+
+void Stage::Message(int text, int prefix, int resultMode)
+{
+    Add(CueKind::Message, text, prefix, resultMode);
+}
+
+void Stage::Lift(int pile, int slot, bool up)
+{
+    Add(CueKind::Lift, pile, slot, up ? 1 : 0);
+}
+
+void Stage::DealOver()
+{
+    Add(CueKind::DealOver);
+}
+
+Timeline Stage::Take()
+{
+    Timeline taken = std::move(cues_);
+    cues_.clear();
+    return taken;
+}
+
+void AnimateCard(Stage& stage, const CardMove& move)
+{
+    if (move.effect >= 0)
+        stage.Sound(move.effect, -1);
+    if (move.animate)
+        stage.Flight(move.flight);
+}
+
+}  // namespace karvolint

@@ -1,0 +1,120 @@
+#pragma once
+// The stage: what the engines show the user, recorded as an ordered timeline of cues instead of
+// being drawn at once. A command of the core applies a whole move at once (the user's card, the
+// computers' answers, the end of the deal) and leaves on the stage everything the window must
+// show, in order: full frames of the table, card flights, pauses, sounds and captions. The window's
+// timeline player then plays the cues with real time passing; the cli and the tests read them, or
+// use a stage that records nothing, which costs next to nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/table/scene.h"
+#include "core/table/state.h"
+
+namespace karvolint {
+
+enum class CueKind : std::uint8_t {
+    // Show `scene` as the whole table.
+    Frame,
+    // Fly one card image over the picture on show, from (fromX, fromY) to (toX, toY).
+    Flight,
+    // Let `ms` milliseconds pass.
+    Pause,
+    // Play effect `effect` and phrase `phrase` (kNoSound for none) as the sound decision says.
+    Sound,
+    // The comment `status` and the caption `button` of the action button (-1 leaves it as it is).
+    Caption,
+    // Show the panels of the game on the table.
+    ShowPanels,
+    // The message box with text `message`, a prefix text (-1 for none) and the result mode.
+    Message,
+    // Lift (up) or lower a card of a pile by a few pixels, to show it to the user.
+    Lift,
+    // The deal is over; what follows is the end-of-deal display.
+    DealOver,
+};
+
+// One card travelling across the table.
+struct FlightCue {
+    // The image of the 393-picture card list, or of the quarter-turned backs when `turned`.
+    int image = 0;
+    bool turned = false;
+    int fromX = 0;
+    int fromY = 0;
+    int toX = 0;
+    int toY = 0;
+    // One-pixel steps between two 1 ms pauses (the AnimationSpeed setting); larger is faster.
+    int speed = 1;
+    // The draw operation of the picture on show that leaves its place with this flight, so that the
+    // card is not seen twice while it flies; kNoSlot when the card comes from nowhere on show.
+    int fromPile = kNoSlot;
+    int fromSlot = kNoSlot;
+
+    bool operator==(const FlightCue&) const = default;
+};
+
+struct Cue {
+    CueKind kind = CueKind::Frame;
+    // Pause: milliseconds. Sound: effect. Caption: status. Message: text. Lift: pile.
+    int a = 0;
+    // Sound: phrase. Caption: button. Message: prefix text. Lift: slot.
+    int b = 0;
+    // Message: result mode. Lift: 1 up, 0 down.
+    int c = 0;
+    FlightCue flight;
+    // Frame only: the table to show. Shared, so that copying a timeline stays cheap.
+    std::shared_ptr<const Scene> scene;
+};
+
+using Timeline = std::vector<Cue>;
+
+// Builds the picture of a state for a Frame cue: the window's layout, settings and scene flags are
+// bound into it by whoever owns the stage.
+using ScenePainter = std::function<void(const GameState&, Scene&)>;
+
+class Stage {
+public:
+    // A stage that records nothing: for the cli's simulations and the benchmarks.
+    Stage() = default;
+    // A stage that records every cue and paints each frame with `painter`.
+    explicit Stage(ScenePainter painter);
+
+    bool Recording() const { return recording_; }
+
+    // The table as `state` now stands.
+    void Frame(const GameState& state);
+    void Flight(const FlightCue& flight);
+    void Pause(int ms);
+    void Sound(int effect, int phrase);
+    void Caption(int status, int button);
+    void ShowPanels();
+    void Message(int text, int prefix, int resultMode);
+    void Lift(int pile, int slot, bool up);
+    void DealOver();
+
+    const Timeline& Cues() const { return cues_; }
+    // Hands the recorded timeline over and starts a new one.
+    Timeline Take();
+
+private:
+    void Add(CueKind kind, int a = 0, int b = 0, int c = 0);
+
+    bool recording_ = false;
+    ScenePainter painter_;
+    Timeline cues_;
+};
+
+// What moving one card looks like, for every game: with card movement on, the card flies from its
+// old place to its new one, `effect` sounding as it starts (kNoSound for none); with it off only the
+// sound plays. The caller moves the card in the state and shows the new frame afterwards.
+struct CardMove {
+    FlightCue flight;
+    int effect = -1;
+    bool animate = true;
+};
+void AnimateCard(Stage& stage, const CardMove& move);
+
+}  // namespace karvolint
