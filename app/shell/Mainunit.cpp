@@ -8,10 +8,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -21,11 +25,14 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/shell/hot_key.h"
+#include "app/shell/mood_faces.h"
 #include "app/shell/themes.h"
 #include "app/table/table_view.h"
 #include "core/games/menu_tree.h"
 #include "core/games/score_reset.h"
 #include "core/persist/language.h"
+#include "core/shell/clock.h"
 #include "core/shell/product.h"
 #include "core/shell/shell_texts.h"
 #include "core/shell/title.h"
@@ -94,6 +101,11 @@ void TFormMain::FormCreate()
     table_ = new TableView(QString::fromStdString((folders_.dataFolder / "cache").string()), this);
     setCentralWidget(table_);
     statusBar()->setSizeGripEnabled(true);
+    BuildStatusBar();
+    buttonMove_ = new QPushButton(table_);
+    buttonMove_->setObjectName(QStringLiteral("ButtonMove"));
+    buttonMove_->setFocusPolicy(Qt::NoFocus);
+    buttonMove_->hide();
     BuildMenu();
     auto* languageKey = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(languageKey, &QShortcut::activated, this, &TFormMain::SwitchLanguageByKey);
@@ -125,6 +137,143 @@ void TFormMain::FormCreate()
     ReportStoreProblem(UpgradeSettings(store_, memory_));
     dominoJitter_ = RollDominoJitter(rng_);
     Redraw();
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(500);
+    connect(timer1_, &QTimer::timeout, this, &TFormMain::Timer1Timer);
+    timer1_->start();
+    Timer1Timer();
+    // The window sees every key before the control that has the focus, as the table's keys
+    // must work whatever was clicked last.
+    qApp->installEventFilter(this);
+}
+
+void TFormMain::BuildStatusBar()
+{
+    constexpr std::array<int, 4> kPanelWidths = {264, 46, 254, 61};
+    for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
+        auto* panel = new QLabel(statusBar());
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFixedWidth(kPanelWidths[i]);
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setFrameShadow(QFrame::Sunken);
+        if (i == 2 || i == 3)
+            panel->setAlignment(Qt::AlignCenter);
+        statusBar()->addWidget(panel);
+        statusPanels_[i] = panel;
+    }
+}
+
+QLabel* TFormMain::StatusPanel(int index) const
+{
+    return index >= 0 && index < static_cast<int>(statusPanels_.size())
+               ? statusPanels_[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void TFormMain::Timer1Timer()
+{
+    StatusPanel(3)->setText(FromUtf8(ElapsedClockText(state_.GameStartTime, TimeOfDay())));
+    const bool faces =
+        state_.GameOnTable && memory_.settings.Statistica && (state_.GameId < 89 || state_.GameId == kSapper);
+    QLabel* facePanel = StatusPanel(1);
+    if (!faces) {
+        facePanel->clear();
+        return;
+    }
+    int userFace = kNeutralFace;
+    int computerFace = kNeutralFace;
+    if (moodUser_ != moodComputer_) {
+        // The animated smiley picks a new happy and a new sad face at every tick.
+        const int happy = memory_.settings.Smailik ? faceRng_.Below(kFirstSadFace) : 0;
+        const int sad = memory_.settings.Smailik
+                            ? kFirstSadFace + faceRng_.Below(kNeutralFace - kFirstSadFace)
+                            : kFirstSadFace;
+        userFace = moodUser_ > moodComputer_ ? happy : sad;
+        computerFace = moodUser_ > moodComputer_ ? sad : happy;
+    }
+    const qreal ratio = devicePixelRatioF();
+    QPixmap both(QSize(40, 16) * ratio);
+    both.setDevicePixelRatio(ratio);
+    both.fill(Qt::transparent);
+    QPainter p(&both);
+    p.drawPixmap(2, 0, MoodFace(userFace, ratio));
+    p.drawPixmap(22, 0, MoodFace(computerFace, ratio));
+    p.end();
+    facePanel->setPixmap(both);
+}
+
+void TFormMain::PlaceMoveButton()
+{
+    // Bottom right of the table, clear of the user's row of cards.
+    constexpr int kMargin = 10;
+    buttonMove_->adjustSize();
+    const QSize size(std::max(buttonMove_->sizeHint().width() + 16, 110),
+                     buttonMove_->sizeHint().height() + 4);
+    buttonMove_->resize(size);
+    int y = layout_.userRowY - size.height() - kMargin;
+    if (y < 0 || layout_.userRowY == 0)
+        y = table_->height() - size.height() - kMargin;
+    buttonMove_->move(table_->width() - size.width() - kMargin, y);
+}
+
+void TFormMain::HideByEscape()
+{
+    constexpr int kToTaskBar = 1;
+    constexpr int kToTray = 2;
+    constexpr int kInvisible = 3;
+    const int mode = std::clamp<int>(memory_.settings.Minimize, 0, kInvisible);
+    // Without a notification area a hidden window could not be brought back from it: the window
+    // goes to the task bar instead.
+    const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    if (mode == kToTaskBar || (mode == kToTray && !trayAvailable)) {
+        showMinimized();
+        return;
+    }
+    if (mode == kToTray) {
+        ShowTrayIcon();
+        hide();
+        return;
+    }
+    if (mode == kInvisible) {
+        if (!hotKey_) {
+            hotKey_ = new GlobalHotKey(this);
+            connect(hotKey_, &GlobalHotKey::Activated, this, [this] { RestoreRequest(kInvisible); });
+        }
+        if (hotKey_->Register(memory_.settings.HotKey)) {
+            hide();
+        } else if (trayAvailable) {
+            // The combination cannot be had: the tray icon brings the window back instead.
+            ShowTrayIcon();
+            hide();
+        } else {
+            showMinimized();
+        }
+    }
+}
+
+void TFormMain::ShowTrayIcon()
+{
+    if (!trayIcon_) {
+        trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
+        trayIcon_->setToolTip(QString::fromUtf8(kProductName));
+        connect(trayIcon_, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason) { RestoreRequest(2); });
+    }
+    trayIcon_->show();
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || QApplication::activeWindow() != this ||
+        QApplication::activeModalWidget())
+        return QMainWindow::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && shortcutsAllowed_) {
+        HideByEscape();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFormMain::Redraw()
@@ -511,8 +660,10 @@ void TFormMain::RestoreRequest(int mode)
     } else {
         show();
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        if (mode == kToTray && trayIcon_)
+        if (trayIcon_)
             trayIcon_->hide();
+        if (hotKey_)
+            hotKey_->Unregister();
     }
     raise();
     activateWindow();
@@ -524,6 +675,7 @@ void TFormMain::resizeEvent(QResizeEvent* event)
     if (state_.GameOnTable)
         LayOut();
     Redraw();
+    PlaceMoveButton();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)

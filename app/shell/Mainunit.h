@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <filesystem>
@@ -17,12 +18,15 @@
 #include "core/table/state.h"
 
 class QAction;
+class QLabel;
 class QMenu;
+class QPushButton;
 class QSystemTrayIcon;
 
 namespace karvolint {
 
 class TableView;
+class GlobalHotKey;
 
 struct StartFolders {
     // Folder of the executable; Language/, Help/, Voices/ and Save/ stand in it.
@@ -63,9 +67,17 @@ public:
     // Rebuilds the window title and the application's title from the game and the player in use.
     void UpdateCaption();
 
+    // The four panels of the status bar; the last shows the clock.
+    QLabel* StatusPanel(int index) const;
+    QPushButton* MoveButton() const { return buttonMove_; }
+
+    // Escape: hides or minimises the window by the `Minimize` setting.
+    void HideByEscape();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -88,6 +100,11 @@ private:
     QString T(int n) const;
     // The address of the online page, set in karvolint.ini of the data folder; empty by default.
     QString OnlineAddress() const;
+    void BuildStatusBar();
+    // The half-second clock: the time the game has been played, and the mood faces.
+    void Timer1Timer();
+    void ShowTrayIcon();
+    void PlaceMoveButton();
 
     StartFolders folders_;
     SettingsStore store_;
@@ -109,6 +126,15 @@ private:
     std::array<QAction*, kMenuItemCount> menuItems_{};
     QAction* libraryItem_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
+    GlobalHotKey* hotKey_ = nullptr;
+    QPushButton* buttonMove_ = nullptr;
+    std::array<QLabel*, 4> statusPanels_{};
+    QTimer* timer1_ = nullptr;
+    // The two counters the mood faces compare: the user's and the computer's side.
+    int moodUser_ = 0;
+    int moodComputer_ = 0;
+    // The animated smiley's own draws, apart from the game's generator.
+    Rng faceRng_{1};
 };
 
 }  // namespace karvolint

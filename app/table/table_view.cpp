@@ -1,5 +1,6 @@
 #include "app/table/table_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "app/table/art/card_art.h"
@@ -32,6 +33,9 @@ CardArt& TableView::Art()
 void TableView::ShowScene(const Scene& scene, int backImage)
 {
     scene_ = scene;
+    flying_ = false;
+    hiddenPile_ = kNoSlot;
+    hiddenSlot_ = kNoSlot;
     backImage_ = backImage;
     switch (scene.textColour) {
         case TableTextColour::Dark:
@@ -75,8 +79,11 @@ void TableView::Compose()
     p.drawImage(0, 0, background_);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const DrawOp& op : scene_.ops)
+    for (const DrawOp& op : scene_.ops) {
+        if (hiddenPile_ != kNoSlot && op.pile == hiddenPile_ && op.slot == hiddenSlot_)
+            continue;
         DrawOperation(p, op);
+    }
     p.setFont(font());
     p.setPen(textColour_);
     for (const SceneText& text : scene_.texts)
@@ -166,6 +173,104 @@ void TableView::paintEvent(QPaintEvent* event)
         Compose();
     }
     p.drawImage(0, 0, composition_);
+    if (flying_)
+        p.drawImage(flightAt_, FlightImage());
+    if (!comment_.isEmpty()) {
+        p.setFont(font());
+        p.setPen(textColour_);
+        p.drawText(CommentRect(), Qt::AlignCenter, comment_);
+    }
+}
+
+const QImage& TableView::FlightImage()
+{
+    CardArt& art = Art();
+    if (flightTurned_)
+        return art.TurnedBack(flightImage_);
+    if (flightImage_ >= kFirstBackImageIndex && flightImage_ < kFirstBackImageIndex + kBackImages)
+        return art.CardBack(flightImage_);
+    return art.Card(flightImage_);
+}
+
+QRect TableView::FlightRect() const
+{
+    return flightTurned_ ? QRect(flightAt_, QSize(kCardHeight, kCardWidth))
+                         : QRect(flightAt_, QSize(kCardWidth, kCardHeight));
+}
+
+void TableView::BeginFlight(int image, bool turned, int fromPile, int fromSlot)
+{
+    flightImage_ = image;
+    flightTurned_ = turned;
+    if (fromPile != hiddenPile_ || fromSlot != hiddenSlot_) {
+        hiddenPile_ = fromPile;
+        hiddenSlot_ = fromSlot;
+        Compose();
+        update();
+    }
+}
+
+void TableView::MoveFlight(int x, int y)
+{
+    const QRect before = FlightRect();
+    const bool wasFlying = flying_;
+    flying_ = true;
+    flightAt_ = QPoint(x, y);
+    if (wasFlying)
+        update(before.united(FlightRect()));
+    else
+        update(FlightRect());
+}
+
+void TableView::LiftCard(int pile, int slot, int dy)
+{
+    for (DrawOp& op : scene_.ops) {
+        if (op.pile == pile && op.slot == slot)
+            op.y += dy;
+    }
+    Compose();
+    update();
+}
+
+QRect TableView::CommentRect() const
+{
+    const int textWidth = fontMetrics().horizontalAdvance(comment_) + 8;
+    return QRect(commentCentreX_ - textWidth / 2, commentY_, textWidth, fontMetrics().height() + 4);
+}
+
+void TableView::SetComment(const QString& text, int centreX, int y)
+{
+    if (!comment_.isEmpty())
+        update(CommentRect());
+    comment_ = text;
+    commentCentreX_ = centreX;
+    commentY_ = y;
+    if (!comment_.isEmpty())
+        update(CommentRect());
+}
+
+void TableView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    Q_EMIT PointerPressed(at.x(), at.y(), event->button() == Qt::RightButton, event->modifiers());
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    Q_EMIT PointerMoved(at.x(), at.y(), event->buttons() != Qt::NoButton);
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    Q_EMIT PointerReleased(at.x(), at.y(), event->button() == Qt::RightButton, event->modifiers());
+}
+
+void TableView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    Q_EMIT PointerDoubleClicked(at.x(), at.y());
 }
 
 }  // namespace karvolint

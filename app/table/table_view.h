@@ -30,15 +30,41 @@ public:
     // The pictures of the table, made at the screen's pixel ratio when first needed.
     CardArt& Art();
 
+    // A card in flight over the table: the card that leaves its place (pile, slot; kNoSlot for
+    // none) disappears from the picture and `image` is drawn at the position given to MoveFlight.
+    // The card stays where it arrived until the next scene is shown.
+    void BeginFlight(int image, bool turned, int fromPile, int fromSlot);
+    void MoveFlight(int x, int y);
+
+    // Lifts (dy < 0) or lowers a card of the scene on show, to point it out.
+    void LiftCard(int pile, int slot, int dy);
+
+    // The one-line comment written on the table, centred on (centreX, y); an empty text removes it.
+    void SetComment(const QString& text, int centreX, int y);
+    const QString& Comment() const { return comment_; }
+
+Q_SIGNALS:
+    void PointerPressed(int x, int y, bool rightButton, Qt::KeyboardModifiers modifiers);
+    void PointerMoved(int x, int y, bool buttonDown);
+    void PointerReleased(int x, int y, bool rightButton, Qt::KeyboardModifiers modifiers);
+    void PointerDoubleClicked(int x, int y);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void RefillBackground();
     void Compose();
     void DrawOperation(QPainter& p, const DrawOp& op);
     void DrawOverlay(QPainter& p, int kind, int x, int y);
+    const QImage& FlightImage();
+    QRect FlightRect() const;
+    QRect CommentRect() const;
 
     QString cacheFolder_;
     std::unique_ptr<CardArt> art_;
@@ -50,6 +76,17 @@ private:
     QImage composition_;
     // A scratch card for the "selected" style, kept so that no frame allocates one.
     QImage selectedCard_;
+
+    bool flying_ = false;
+    int flightImage_ = 0;
+    bool flightTurned_ = false;
+    QPoint flightAt_;
+    int hiddenPile_ = kNoSlot;
+    int hiddenSlot_ = kNoSlot;
+
+    QString comment_;
+    int commentCentreX_ = 0;
+    int commentY_ = 0;
 };
 
 }  // namespace karvolint

@@ -1,0 +1,16 @@
+#pragma once
+// The sixteen-pixel faces of the status bar that show how the user is doing against the computer:
+// faces 0..5 are happy, 6..10 sad and 11 neutral. Drawn by our own code.
+
+#include <QPixmap>
+
+namespace karvolint {
+
+inline constexpr int kMoodFaces = 12;
+inline constexpr int kNeutralFace = 11;
+inline constexpr int kFirstSadFace = 6;
+
+// Face 0..11 (clamped) at the given pixel ratio.
+QPixmap MoodFace(int index, qreal pixelRatio);
+
+}  // namespace karvolint
