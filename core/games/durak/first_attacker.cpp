@@ -131,6 +131,11 @@ FirstAttacker ChooseFirstAttacker(GameState& state, const DurakRules& rules, int
     if (state.TurnPlayer == kTurnUndecided)
         state.TurnPlayer = kUser;
 
+    return ShownFirstAttacker(state, rules, firstMove);
+}
+
+FirstAttacker ShownFirstAttacker(const GameState& state, const DurakRules& rules, int firstMove)
+{
     FirstAttacker result;
     result.player = state.TurnPlayer;
     if (state.KeepLeader == 0) {

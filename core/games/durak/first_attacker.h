@@ -32,4 +32,8 @@ int NextPlayerWithCards(const GameState& state, int players, int p);
 // swapped from the talon into the user's first slot when nobody holds one.
 FirstAttacker ChooseFirstAttacker(GameState& state, const DurakRules& rules, int firstMove);
 
+// The first attacker the state names and the card to show for him, as ChooseFirstAttacker answered
+// it: the window asks again once the deal is sorted and shown.
+FirstAttacker ShownFirstAttacker(const GameState& state, const DurakRules& rules, int firstMove);
+
 }  // namespace karvolint::durak
