@@ -48,6 +48,9 @@ struct FlightCue {
     int toY = 0;
     // One-pixel steps between two 1 ms pauses (the AnimationSpeed setting); larger is faster.
     int speed = 1;
+    // When above 0, every one-pixel step takes this many milliseconds instead, whatever the speed:
+    // the trump card slides out from under the deck at a fixed pace.
+    int msPerStep = 0;
     // The draw operation of the picture on show that leaves its place with this flight, so that the
     // card is not seen twice while it flies; kNoSlot when the card comes from nowhere on show.
     int fromPile = kNoSlot;
