@@ -108,6 +108,8 @@ struct FlowContext {
     std::function<bool(GameState&, Stage&)> dealEndTest;
     // Set once the deal-end test has said the deal is over; every entry point then does nothing.
     bool dealOver = false;
+    // Big Durak: the player whose take would have overfilled his hand, and who has thereby lost.
+    int fullHandTaker = kNoSlot;
 };
 
 // A context for the game on the table (state.GameId, state.GameVariant, state.ExtraPlayers) under
@@ -139,8 +141,10 @@ void PlayCard(FlowContext& flow, int slot);
 // The action button ButtonMove.
 void PressMove(FlowContext& flow);
 
-// The partner's move in a network game, applied through the same steps as a local one.
-void NetReceived(FlowContext& flow, NetMove move);
+// The partner's move in a network game, applied through the same steps as a local one. False when
+// the move does not fit the position (an unknown kind, a card the partner does not hold, a card the
+// rules refuse): nothing has changed, and the connection should be closed.
+bool NetReceived(FlowContext& flow, NetMove move);
 
 // Maps a step's outcome to StatusCode and ButtonCode and records the caption on the stage.
 void SetStatusFromResult(FlowContext& flow, int result, int defender, int limit);

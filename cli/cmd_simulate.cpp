@@ -1,0 +1,121 @@
+// karvolint-cli simulate --game G [--variant V] [--players N] --deals K --seed S
+// [--user ai|random|greedy] [--set Name=Value ...] [--style1 s --level1 l ... --style5 --level5]
+// [--trace]: plays K Durak deals through the entry points of the window, the user's seat driven by
+// the chosen policy, checking the position after every action. Prints
+// {"deals","won","lost","drawn","stalls","violations","actionsPerDeal","dealsPerSecond","problems"};
+// --trace first prints every action on a line of its own.
+
+#include <array>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/state_json.h"
+#include "core/games/durak/simulate.h"
+
+namespace karvolint::cli {
+
+namespace {
+
+constexpr int kLastClassicDurak = 23;
+constexpr int kOpponents = 5;
+constexpr int kUnset = -1;
+
+struct SimulateOptions {
+    int game = 0;
+    int variant = kUnset;
+    int players = 2;
+    int deals = 1;
+    std::int64_t seed = 0;
+    std::string user = "ai";
+    std::vector<std::string> sets;
+    std::array<int, kOpponents> styles{kUnset, kUnset, kUnset, kUnset, kUnset};
+    std::array<int, kOpponents> levels{kUnset, kUnset, kUnset, kUnset, kUnset};
+    bool trace = false;
+};
+
+constexpr std::array<SettingId, kOpponents> kStyleSettings = {SettingId::StyleGame1, SettingId::StyleGame2,
+                                                              SettingId::StyleGame3, SettingId::StyleGame4,
+                                                              SettingId::StyleGame5};
+constexpr std::array<SettingId, kOpponents> kLevelSettings = {
+    SettingId::Level1, SettingId::Level2, SettingId::Level3, SettingId::Level4, SettingId::Level5};
+
+durak::SeatPolicy PolicyOf(const std::string& name)
+{
+    if (name == "random")
+        return durak::SeatPolicy::Random;
+    if (name == "greedy")
+        return durak::SeatPolicy::Greedy;
+    return durak::SeatPolicy::Computer;
+}
+
+nlohmann::json Simulate(const SimulateOptions& options)
+{
+    if (options.game < 0 || options.game > kLastClassicDurak)
+        throw CliError("game " + std::to_string(options.game) + " is not one of the Durak games 0..23");
+    const durak::DurakVariant& row = durak::VariantOf(options.game);
+    int variant = options.variant;
+    if (variant == kUnset) {
+        for (variant = 0; variant < durak::kSubVariants && !row.Offers(variant); ++variant) {
+        }
+    }
+    if (variant < 0 || variant >= durak::kSubVariants || !row.Offers(variant))
+        throw CliError("game " + std::to_string(options.game) + " has no sub-variant " +
+                       std::to_string(variant));
+    durak::SimulationOptions run;
+    run.game = options.game;
+    run.subVariant = variant;
+    run.players = options.players;
+    run.deals = options.deals;
+    run.seed = options.seed;
+    run.policy = PolicyOf(options.user);
+    for (const std::string& assignment : options.sets)
+        ApplySettingAssignment(run.settings, assignment);
+    for (std::size_t k = 0; k < kOpponents; ++k) {
+        if (options.styles[k] != kUnset)
+            SetSetting(run.settings, kStyleSettings[k], options.styles[k]);
+        if (options.levels[k] != kUnset)
+            SetSetting(run.settings, kLevelSettings[k], options.levels[k]);
+    }
+    if (options.trace)
+        run.trace = [](const std::string& line) { std::cout << line << '\n'; };
+
+    const auto start = std::chrono::steady_clock::now();
+    const durak::SimulationReport report = durak::SimulateDurak(run);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double perDeal = report.deals > 0 ? static_cast<double>(report.actions) / report.deals : 0.0;
+    const double perSecond = seconds > 0.0 ? report.deals / seconds : 0.0;
+    return {{"deals", report.deals},     {"won", report.won},           {"lost", report.lost},
+            {"drawn", report.drawn},     {"stalls", report.stalls},     {"violations", report.violations},
+            {"actionsPerDeal", perDeal}, {"dealsPerSecond", perSecond}, {"game", options.game},
+            {"variant", variant},        {"players", options.players},  {"problems", report.problems}};
+}
+
+}  // namespace
+
+static const Registrar reg("simulate", "Play Durak deals with every step checked", [](CLI::App& app) {
+    auto options = std::make_shared<SimulateOptions>();
+    app.add_option("--game", options->game, "Durak GameId, 0..23")->required();
+    app.add_option("--variant", options->variant, "Sub-variant, 0..3; the game's first one when left out");
+    app.add_option("--players", options->players, "Players at the table, 2..6")
+        ->check(CLI::Range(2, kPlayers));
+    app.add_option("--deals", options->deals, "Deals to play")->required()->check(CLI::Range(1, 10000000));
+    app.add_option("--seed", options->seed, "Seed of the shuffles and of the players' chances")->required();
+    app.add_option("--user", options->user, "Who plays the user's seat: ai, random or greedy")
+        ->check(CLI::IsMember({"ai", "random", "greedy"}));
+    app.add_option("--set", options->sets, "A setting by name, Name=Value; may be repeated");
+    for (std::size_t k = 0; k < kOpponents; ++k) {
+        const std::string n = std::to_string(k + 1);
+        app.add_option("--style" + n, options->styles[k], "Style of opponent " + n + ", 0..5")
+            ->check(CLI::Range(0, durak::kStyleProfessional));
+        app.add_option("--level" + n, options->levels[k], "Level of opponent " + n + ", 0..3")
+            ->check(CLI::Range(0, 3));
+    }
+    app.add_flag("--trace", options->trace, "Print every action");
+    app.callback([options] { PrintJson(Simulate(*options)); });
+});
+
+}  // namespace karvolint::cli

@@ -1,0 +1,364 @@
+#include "core/games/durak/simulate.h"
+
+#include <array>
+#include <memory>
+
+#include "core/games/durak/computer.h"
+#include "core/games/durak/deal.h"
+#include "core/games/durak/flow.h"
+#include "core/table/card_names.h"
+#include "core/table/new_deal.h"
+
+namespace karvolint::durak {
+
+namespace {
+
+// The piles where a card of a Durak deal lies; the others hold copies or marks.
+constexpr std::array<int, 13> kCardPiles = {
+    0, 1, 2, 3, 4, 5, AttackRow, CoverRow, Talon, Stash, BeatenAttack, BeatenCover, SecondDeck};
+// Piles whose cards lie in slots 0 .. count - 1 without holes.
+constexpr std::array<int, 11> kPackedPiles = {
+    0, 1, 2, 3, 4, 5, AttackRow, CoverRow, Talon, BeatenAttack, BeatenCover};
+// A deal longer than this is a stall even if it keeps changing.
+constexpr int kMostActionsPerDeal = 20000;
+constexpr std::size_t kProblemsKept = 10;
+// The random policy now and then tries something the rules may refuse, one time in this many.
+constexpr int kOddActionOdds = 8;
+
+enum class ActionKind : std::uint8_t { Click, RightClick, ShiftClick, Press, TableClick };
+
+struct Action {
+    ActionKind kind = ActionKind::Press;
+    int slot = kNoSlot;
+};
+
+std::string Describe(const GameState& state, const Action& action)
+{
+    const auto card = [&state](int slot) {
+        if (slot == kTalonTopSlot)
+            return std::string("talon top");
+        return CardName(PileSlot(state, HandPile(kUser), slot));
+    };
+    switch (action.kind) {
+        case ActionKind::Click:
+            return "click " + card(action.slot);
+        case ActionKind::RightClick:
+            return "right-click " + card(action.slot);
+        case ActionKind::ShiftClick:
+            return "shift-click " + card(action.slot);
+        case ActionKind::TableClick:
+            return "table click";
+        case ActionKind::Press:
+            break;
+    }
+    return "press";
+}
+
+std::string Rows(const GameState& state)
+{
+    const auto names = [&state](int pile) {
+        std::string text;
+        for (int i = 0; i < RowCount(state, pile); ++i)
+            text += (i ? " " : "") + CardName(PileSlot(state, pile, i));
+        return text;
+    };
+    std::string text = "turn " + std::to_string(state.TurnPlayer) + " attack [" + names(AttackRow) +
+                       "] cover [" + names(CoverRow) + "] hands";
+    for (int p = 0; p < kPlayers; ++p)
+        text += " " + std::to_string(HandCount(state, p));
+    return text + " talon " + std::to_string(RowCount(state, Talon)) + " status " +
+           std::to_string(state.StatusCode) + "/" + std::to_string(state.ButtonCode);
+}
+
+// Everything an action can change, folded into one number: an action that leaves it alone made no
+// progress.
+std::uint64_t Fingerprint(const GameState& state, bool over)
+{
+    std::uint64_t hash = over ? 1 : 0;
+    const auto mix = [&hash](int value) {
+        hash = hash * 1099511628211ULL ^ static_cast<std::uint64_t>(value + 7);
+    };
+    for (int count : state.PileCount)
+        mix(count);
+    for (int pile : {AttackRow, CoverRow, HandPile(kUser)}) {
+        for (int i = 0; i < RowCount(state, pile); ++i)
+            mix(SlotCardCode(state, pile, i));
+    }
+    for (int value : {state.TurnPlayer, state.Defender, state.LayPending, state.ShiftMode, state.BoutResult,
+                      state.StatusCode, state.ButtonCode, state.ChoiceState})
+        mix(value);
+    return hash;
+}
+
+class SeatPlayer {
+public:
+    SeatPlayer(SeatPolicy policy, Rng& rng) : policy_(policy), rng_(rng) {}
+
+    Action Choose(const FlowContext& flow);
+
+private:
+    std::vector<int> Legal(const FlowContext& flow, bool attacking) const;
+    int Lowest(const FlowContext& flow, const std::vector<int>& slots) const;
+
+    SeatPolicy policy_;
+    Rng& rng_;
+    ComputerContext context_;
+};
+
+std::vector<int> SeatPlayer::Legal(const FlowContext& flow, bool attacking) const
+{
+    const GameState& state = flow.state;
+    std::vector<int> slots;
+    for (int slot = 0; slot < HandCount(state, kUser); ++slot) {
+        bool ok = false;
+        if (attacking)
+            ok = RowCount(state, AttackRow) == 0 ? MayLead(flow.rules, state, kUser, slot).Allowed()
+                                                 : MayThrowIn(flow.rules, state, kUser, slot).Allowed();
+        else
+            ok = MayCover(flow.rules, state, kUser, slot) || MayTransfer(flow.rules, state, kUser, slot);
+        if (ok)
+            slots.push_back(slot);
+    }
+    if (attacking && RowCount(state, AttackRow) == 0 && MayLead(flow.rules, state, kUser, kTalonTopSlot))
+        slots.push_back(kTalonTopSlot);
+    return slots;
+}
+
+int SeatPlayer::Lowest(const FlowContext& flow, const std::vector<int>& slots) const
+{
+    int best = kNoSlot;
+    int bestKey = 0;
+    const int trump = flow.state.PlayerTrump[kUser];
+    for (int slot : slots) {
+        if (slot == kTalonTopSlot)
+            continue;
+        const CardSlot card = PileSlot(flow.state, HandPile(kUser), slot);
+        const int key = (card.suit == trump ? kRanks : 0) + card.rank;
+        if (best == kNoSlot || key < bestKey) {
+            best = slot;
+            bestKey = key;
+        }
+    }
+    return best != kNoSlot || slots.empty() ? best : slots.front();
+}
+
+Action SeatPlayer::Choose(const FlowContext& flow)
+{
+    const GameState& state = flow.state;
+    const DurakRules& rules = flow.rules;
+    const int attacking = RowCount(state, AttackRow);
+    const int covers = RowCount(state, CoverRow);
+    const int defender = NextPlayer(rules, state, state.TurnPlayer);
+    const bool attacks = state.TurnPlayer == kUser || (rules.Players() > 2 && defender != kUser);
+    const bool opening = rules.variant.openWithThree && covers == 0 && attacking > 0 &&
+                         attacking < OpeningSize(rules, state) && attacks;
+    if (attacks && state.LayPending == 1)
+        return {ActionKind::Press};
+    const std::vector<int> legal = Legal(flow, attacks);
+    if (policy_ == SeatPolicy::Random) {
+        if (rng_.Below(kOddActionOdds) == 0 && HandCount(state, kUser) > 0) {
+            const int slot = rng_.Below(HandCount(state, kUser));
+            constexpr std::array<ActionKind, 4> kOdd = {ActionKind::RightClick, ActionKind::ShiftClick,
+                                                        ActionKind::Click, ActionKind::TableClick};
+            return {kOdd[static_cast<std::size_t>(rng_.Below(static_cast<int>(kOdd.size())))], slot};
+        }
+        const bool mustPlay = (attacks && attacking == 0) || opening;
+        if (!legal.empty() && (mustPlay || rng_.Below(2) == 0))
+            return {ActionKind::Click,
+                    legal[static_cast<std::size_t>(rng_.Below(static_cast<int>(legal.size())))]};
+        return {ActionKind::Press};
+    }
+    if (policy_ == SeatPolicy::Greedy) {
+        const bool mustPlay = (attacks && attacking == 0) || opening || (!attacks && covers < attacking);
+        const int slot = Lowest(flow, legal);
+        if (slot != kNoSlot &&
+            (mustPlay || PileSlot(state, HandPile(kUser), slot).suit != state.PlayerTrump[kUser]))
+            return {attacks ? ActionKind::Click : ActionKind::ShiftClick, slot};
+        return {ActionKind::Press};
+    }
+    // The computer's own choices for the user's seat.
+    Rng& rng = rng_;
+    int slot = kNoCard;
+    if (attacks) {
+        if (attacking == 0)
+            slot = LeadCard(state, rules, kUser, rng, context_);
+        else if (opening)
+            slot = LeadCard(state, rules, kUser, rng, context_);
+        else if (covers == attacking)
+            slot = ThrowInCard(state, rules, kUser, rng);
+        else
+            slot = ThrowInMore(state, rules, kUser);
+        if (slot == kNoCard && (attacking == 0 || opening) && !legal.empty())
+            slot = legal.front();
+        return slot == kNoCard ? Action{ActionKind::Press} : Action{ActionKind::Click, slot};
+    }
+    if (covers >= attacking)
+        return {ActionKind::Press};
+    const int transfer = TransferCard(state, rules, kUser);
+    if (transfer != kNoCard && MayTransfer(rules, state, kUser, transfer))
+        return {ActionKind::Click, transfer};
+    const CoverDecision cover = CoverCard(state, rules, kUser, covers, rng, context_);
+    if (cover.slot != kNoCard && !cover.cheat && MayCover(rules, state, kUser, cover.slot))
+        return {ActionKind::ShiftClick, cover.slot};
+    return {ActionKind::Press};
+}
+
+void Apply(FlowContext& flow, const Action& action)
+{
+    switch (action.kind) {
+        case ActionKind::Press:
+            PressMove(flow);
+            return;
+        case ActionKind::TableClick:
+            TableRelease(flow, TableClick{kNoSlot, false, false, true});
+            return;
+        case ActionKind::RightClick:
+            TableRelease(flow, TableClick{action.slot, true, false, false});
+            return;
+        case ActionKind::ShiftClick:
+            TableRelease(flow, TableClick{action.slot, false, true, false});
+            return;
+        case ActionKind::Click:
+            TableRelease(flow, TableClick{action.slot, false, false, false});
+            return;
+    }
+}
+
+void Note(SimulationReport& report, std::string problem)
+{
+    if (report.problems.size() < kProblemsKept)
+        report.problems.push_back(std::move(problem));
+}
+
+}  // namespace
+
+int CardsOnTable(const GameState& state)
+{
+    int cards = 0;
+    for (int pile : kCardPiles)
+        cards += CountPresent(state.Piles[static_cast<std::size_t>(pile)]);
+    return cards;
+}
+
+std::string CheckInvariants(const GameState& state, const DurakRules& rules, int cardsInPlay)
+{
+    const int cards = CardsOnTable(state);
+    if (cards != cardsInPlay)
+        return std::to_string(cards) + " cards where " + std::to_string(cardsInPlay) + " were dealt";
+    if (RowCount(state, CoverRow) > RowCount(state, AttackRow))
+        return "CoverRow holds more cards than AttackRow";
+    if (RowCount(state, AttackRow) > TableLimit(rules, state))
+        return std::to_string(RowCount(state, AttackRow)) + " attacking cards over the table limit";
+    for (int pile : kPackedPiles) {
+        const int count = RowCount(state, pile);
+        if (count < 0 || count > kSlots || count != CountPresent(state.Piles[static_cast<std::size_t>(pile)]))
+            return "the count of pile " + std::to_string(pile) + " differs from its cards";
+        for (int i = 0; i < count; ++i) {
+            if (!SlotPresent(state, pile, i))
+                return "pile " + std::to_string(pile) + " has a hole at slot " + std::to_string(i);
+        }
+    }
+    if (rules.variant.talon != TalonRule::TwoDecks) {
+        std::array<bool, kDeckSize> seen{};
+        for (int pile : kCardPiles) {
+            for (int i = 0; i < kSlots; ++i) {
+                if (!SlotPresent(state, pile, i))
+                    continue;
+                const auto code = static_cast<std::size_t>(SlotCardCode(state, pile, i));
+                if (code >= seen.size() || seen[code])
+                    return "card " + CardName(PileSlot(state, pile, i)) + " lies twice";
+                seen[code] = true;
+            }
+        }
+    }
+    return {};
+}
+
+FirstAttacker DealtFirstAttacker(const GameState& state, const DurakRules& rules, int firstMove)
+{
+    FirstAttacker first;
+    first.player = state.TurnPlayer >= 0 && state.TurnPlayer < rules.Players() ? state.TurnPlayer : kUser;
+    if (state.KeepLeader != 0)
+        return first;
+    const bool computerShows =
+        first.player != kUser && !rules.variant.reverse && firstMove != kFirstMoveAlwaysComputer;
+    const bool userShows =
+        first.player == kUser && rules.variant.reverse && firstMove != kFirstMoveAlwaysUser;
+    if (computerShows || userShows)
+        first.shownSlot = LowestTrumpSlot(state, rules, first.player);
+    return first;
+}
+
+SimulationReport SimulateDurak(const SimulationOptions& options)
+{
+    SimulationReport report;
+    Settings settings = options.settings;
+    SetSetting(settings, SettingId::ExtraPlayers, options.players - 2);
+    auto state = std::make_unique<GameState>();
+    Rng dealRng(options.seed);
+    Rng flowRng(options.seed);
+    Rng seatRng(options.seed + 1);
+    DealSession session;
+    DiscardCounter discards;
+    Stage stage;
+    SeatPlayer seat(options.policy, seatRng);
+    for (int deal = 0; deal < options.deals; ++deal) {
+        state->GameId = options.game;
+        state->GameVariant = options.subVariant;
+        state->KeepLeader = 0;
+        state->TurnPlayer = kTurnUndecided;
+        if (!NewDeal(*state, settings, dealRng, session, NewDealInputs{options.seed + deal, false, false})
+                 .dealt)
+            break;
+        FlowContext flow = MakeFlowContext(*state, settings, flowRng, stage, discards);
+        const int cardsInPlay = CardsOnTable(*state);
+        StartDeal(flow, DealtFirstAttacker(*state, flow.rules, settings.FirstMove));
+        ++report.deals;
+        std::uint64_t last = Fingerprint(*state, flow.dealOver);
+        int idle = 0;
+        int actions = 0;
+        bool broken = false;
+        while (!flow.dealOver) {
+            const Action action = seat.Choose(flow);
+            if (options.trace)
+                options.trace("deal " + std::to_string(deal) + ": " + Describe(*state, action));
+            Apply(flow, action);
+            ++actions;
+            if (options.trace)
+                options.trace("  " + Rows(*state));
+            if (const std::string problem = CheckInvariants(*state, flow.rules, cardsInPlay);
+                !problem.empty()) {
+                ++report.violations;
+                Note(report,
+                     "deal " + std::to_string(deal) + ": " + problem + " after " + Describe(*state, action));
+                broken = true;
+                break;
+            }
+            const std::uint64_t now = Fingerprint(*state, flow.dealOver);
+            idle = now == last ? idle + 1 : 0;
+            last = now;
+            if (idle >= kStallActions || actions >= kMostActionsPerDeal) {
+                ++report.stalls;
+                Note(report, "deal " + std::to_string(deal) + " stalled: " + Rows(*state));
+                broken = true;
+                break;
+            }
+        }
+        report.actions += actions;
+        if (broken)
+            continue;
+        const BasicDealEnd end = BasicDurakDealOver(flow.rules, *state);
+        int result = end.result;
+        if (flow.fullHandTaker != kNoSlot)
+            result = flow.fullHandTaker == kUser ? 1 : 0;
+        if (result == 0)
+            ++report.won;
+        else if (result == 1)
+            ++report.lost;
+        else
+            ++report.drawn;
+    }
+    return report;
+}
+
+}  // namespace karvolint::durak
