@@ -1,0 +1,75 @@
+#pragma once
+// Plays the timelines that the core's commands return: frames, card flights, pauses, sounds,
+// captions and messages, one after the other, with real time passing. While a timeline plays the
+// table ignores its input; a click or Escape fast-forwards to the end.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "core/table/flight.h"
+#include "core/table/stage.h"
+
+namespace karvolint {
+
+class TableView;
+
+class TimelinePlayer : public QObject {
+    Q_OBJECT
+public:
+    // What the window does for the cues that are not pictures. Each may be empty.
+    struct Handlers {
+        // Plays a sound and returns how long what follows must wait for it, in milliseconds.
+        std::function<int(int effect, int phrase)> sound;
+        std::function<void(int status, int button)> caption;
+        std::function<void()> showPanels;
+        // Shown modally; the timeline goes on when it returns.
+        std::function<void(int text, int prefix, int mode)> message;
+        std::function<void()> dealOver;
+        // The face-down cards are drawn with this back.
+        std::function<int()> backImage;
+    };
+
+    TimelinePlayer(TableView* view, Handlers handlers, QObject* parent = nullptr);
+
+    // Queues a timeline behind whatever still plays and starts playing.
+    void Play(Timeline timeline);
+    bool Playing() const { return playing_; }
+    // Plays the rest at once: the last frame is shown, captions and messages still reach the
+    // window, flights, pauses and sounds are skipped.
+    void FastForward();
+
+    // How long a flight takes on screen. The speed is the number of one-pixel steps between two
+    // short rests, so a flight of d pixels rests about d / speed times.
+    static int FlightDurationMs(const FlightCue& flight);
+
+Q_SIGNALS:
+    // The queue has been played to its end.
+    void Finished();
+
+private:
+    void Next();
+    void StartFlight(const FlightCue& flight);
+    void FlightTick();
+    void Wait(int ms);
+    // Runs a cue that takes no time; returns false for one that must wait.
+    bool RunInstant(const Cue& cue);
+
+    TableView* view_;
+    Handlers handlers_;
+    std::deque<Cue> queue_;
+    bool playing_ = false;
+    bool fastForward_ = false;
+    QTimer waitTimer_;
+    QTimer frameTimer_;
+    QElapsedTimer flightClock_;
+    std::optional<FlightCursor> flight_;
+    int flightDurationMs_ = 0;
+};
+
+}  // namespace karvolint

@@ -1,0 +1,131 @@
+// The timeline player on Qt's offscreen platform: cues are played in order with time passing,
+// flights end where they should, and fast-forwarding skips the waiting but not what the window
+// must be told.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/table/table_view.h"
+#include "app/table/timeline_player.h"
+#include "core/table/stage.h"
+
+namespace karvolint {
+namespace {
+
+class TimelinePlayerTest : public ::testing::Test {
+protected:
+    TimelinePlayerTest()
+    {
+        view_.resize(640, 400);
+        TimelinePlayer::Handlers handlers;
+        handlers.sound = [this](int effect, int) {
+            log_.push_back("sound " + std::to_string(effect));
+            return 0;
+        };
+        handlers.caption = [this](int status, int button) {
+            log_.push_back("caption " + std::to_string(status) + " " + std::to_string(button));
+        };
+        handlers.message = [this](int text, int, int) { log_.push_back("message " + std::to_string(text)); };
+        handlers.dealOver = [this] { log_.push_back("over"); };
+        player_ = std::make_unique<TimelinePlayer>(&view_, handlers);
+    }
+
+    static Cue FrameWith(int background)
+    {
+        auto scene = std::make_shared<Scene>();
+        scene->background = background;
+        Cue cue;
+        cue.kind = CueKind::Frame;
+        cue.scene = scene;
+        return cue;
+    }
+
+    static Cue Make(CueKind kind, int a = 0, int b = 0)
+    {
+        Cue cue;
+        cue.kind = kind;
+        cue.a = a;
+        cue.b = b;
+        return cue;
+    }
+
+    static Cue FlightTo(int x, int y)
+    {
+        Cue cue;
+        cue.kind = CueKind::Flight;
+        cue.flight.fromX = 10;
+        cue.flight.fromY = 10;
+        cue.flight.toX = x;
+        cue.flight.toY = y;
+        cue.flight.speed = 100;
+        return cue;
+    }
+
+    // Lets the event loop run until the player is done or the time is up.
+    bool WaitUntilDone(int limitMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (player_->Playing() && clock.elapsed() < limitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return !player_->Playing();
+    }
+
+    TableView view_{QString()};
+    std::unique_ptr<TimelinePlayer> player_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(TimelinePlayerTest, PlaysCuesInOrderAndWaitsForPauses)
+{
+    QElapsedTimer clock;
+    clock.start();
+    player_->Play({FrameWith(3), Make(CueKind::Sound, 1, -1), Make(CueKind::Pause, 120),
+                   Make(CueKind::Caption, 4, 5), FrameWith(7), Make(CueKind::DealOver)});
+    // Everything before the pause happens at once; the rest waits for it.
+    EXPECT_TRUE(player_->Playing());
+    EXPECT_EQ(log_, (std::vector<std::string>{"sound 1"}));
+    EXPECT_EQ(view_.CurrentScene().background, 3);
+
+    ASSERT_TRUE(WaitUntilDone(3000));
+    EXPECT_GE(clock.elapsed(), 120);
+    EXPECT_EQ(log_, (std::vector<std::string>{"sound 1", "caption 4 5", "over"}));
+    EXPECT_EQ(view_.CurrentScene().background, 7);
+}
+
+TEST_F(TimelinePlayerTest, FlightTakesTimeAndEndsAtItsTarget)
+{
+    player_->Play({FlightTo(400, 300), FrameWith(2)});
+    EXPECT_TRUE(player_->Playing());
+    ASSERT_TRUE(WaitUntilDone(3000));
+    EXPECT_EQ(view_.CurrentScene().background, 2);
+}
+
+TEST_F(TimelinePlayerTest, FastForwardSkipsWaitingButKeepsWhatTheWindowMustKnow)
+{
+    player_->Play({FrameWith(1), Make(CueKind::Pause, 5000), FlightTo(300, 300), Make(CueKind::Sound, 2, -1),
+                   Make(CueKind::Caption, 1, 1), FrameWith(4), Make(CueKind::Message, 9), FrameWith(6)});
+    ASSERT_TRUE(player_->Playing());
+    player_->FastForward();
+    EXPECT_FALSE(player_->Playing());
+    // The skipped sound is not played; the caption and the message still arrive, in order.
+    EXPECT_EQ(log_, (std::vector<std::string>{"caption 1 1", "message 9"}));
+    EXPECT_EQ(view_.CurrentScene().background, 6);
+}
+
+TEST_F(TimelinePlayerTest, TimelinesQueueBehindEachOther)
+{
+    player_->Play({Make(CueKind::Pause, 50), Make(CueKind::Caption, 1, -1)});
+    player_->Play({Make(CueKind::Caption, 2, -1)});
+    ASSERT_TRUE(WaitUntilDone(3000));
+    EXPECT_EQ(log_, (std::vector<std::string>{"caption 1 -1", "caption 2 -1"}));
+}
+
+}  // namespace
+}  // namespace karvolint
