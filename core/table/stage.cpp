@@ -77,6 +77,19 @@ void Stage::DealOver()
     Add(CueKind::DealOver);
 }
 
+std::optional<std::pair<int, int>> Stage::PlaceOf(const GameState& state, int pile, int slot) const
+{
+    if (!recording_ || !painter_)
+        return std::nullopt;
+    Scene scene;
+    painter_(state, scene);
+    for (const DrawOp& op : scene.ops) {
+        if (op.pile == pile && op.slot == slot)
+            return std::make_pair(op.x, op.y);
+    }
+    return std::nullopt;
+}
+
 Timeline Stage::Take()
 {
     Timeline taken = std::move(cues_);

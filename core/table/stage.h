@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/table/scene.h"
@@ -97,6 +99,11 @@ public:
     void Message(int text, int prefix, int resultMode);
     void Lift(int pile, int slot, bool up);
     void DealOver();
+
+    // Where card `slot` of `pile` is drawn in the picture of `state`, as the painter places it;
+    // nothing when the stage records nothing or the card is not drawn. Engines fly their cards
+    // between these places, so a flight always starts and lands exactly where the card is seen.
+    std::optional<std::pair<int, int>> PlaceOf(const GameState& state, int pile, int slot) const;
 
     const Timeline& Cues() const { return cues_; }
     // Hands the recorded timeline over and starts a new one.
