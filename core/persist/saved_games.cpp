@@ -52,7 +52,7 @@ SaveResult WriteFile(const std::filesystem::path& path, const SnapshotBytes& byt
 {
     if (const std::optional<std::string> fault = WriteSavedGameFile(path, bytes))
         return CannotCreate(*fault, path);
-    return {true, kNoMessage, {}, path};
+    return {true, kNoSavedGameMessage, {}, path};
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ SaveResult SaveSnapshot(GameState& state, SnapshotTarget target, const SavedGame
                 return CannotCreate(written.message);
             if (target == SnapshotTarget::Undo)
                 state.UndoAvailable = true;
-            return {true, kNoMessage, {}, {}};
+            return {true, kNoSavedGameMessage, {}, {}};
         }
         case SnapshotTarget::ChosenFile:
             if (chosenFile.empty())
@@ -115,7 +115,7 @@ std::function<void(const GameState&)> UndoHook(GameState& state, SavedGamePlaces
 SaveResult SaveAtExit(GameState& state, const SavedGamePlaces& places)
 {
     if (!places.memory.settings.SaveGame)
-        return {true, kNoMessage, {}, {}};
+        return {true, kNoSavedGameMessage, {}, {}};
     return SaveSnapshot(state, SnapshotTarget::ExitFile, places);
 }
 

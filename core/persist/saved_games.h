@@ -21,7 +21,7 @@
 namespace karvolint {
 
 // Messages of the end-of-game box; message n shows language text kFirstMessageText + n.
-inline constexpr int kNoMessage = 0;
+inline constexpr int kNoSavedGameMessage = 0;
 inline constexpr int kMessageCannotCreate = 7;
 inline constexpr int kMessageCannotOpen = 9;
 inline constexpr int kFirstMessageText = 505;
@@ -51,8 +51,8 @@ std::filesystem::path AutoSaveFile(const SavedGamePlaces& places, AutoSave kind)
 
 struct SaveResult {
     bool ok = false;
-    // kMessageCannotCreate when a file could not be written, else kNoMessage.
-    int message = kNoMessage;
+    // kMessageCannotCreate when a file could not be written, else kNoSavedGameMessage.
+    int message = kNoSavedGameMessage;
     std::string reason;
     // The file written, for targets 2 to 4.
     std::filesystem::path path;
@@ -83,8 +83,8 @@ struct LoadInputs {
 
 struct LoadResult {
     bool ok = false;
-    // kMessageCannotOpen when refused, else kNoMessage. A refused restore changes nothing.
-    int message = kNoMessage;
+    // kMessageCannotOpen when refused, else kNoSavedGameMessage. A refused restore changes nothing.
+    int message = kNoSavedGameMessage;
     std::string reason;
     // The per-game refresh of the controls after a restore.
     AfterRestore refresh;

@@ -129,7 +129,7 @@ TEST_F(SavedGamesTest, UndoRestoresThePositionBeforeTheLastMoveAndIsThenDisabled
 
     const LoadResult undone = LoadSnapshot(*state_, SnapshotSource::Undo, Places());
     ASSERT_TRUE(undone.ok) << undone.reason;
-    EXPECT_EQ(undone.message, kNoMessage);
+    EXPECT_EQ(undone.message, kNoSavedGameMessage);
     EXPECT_FALSE(undone.netMessage.has_value());
     EXPECT_FALSE(undone.redrawWholeTable);
     EXPECT_EQ(*state_, *Restored(*beforeSecondMove));
