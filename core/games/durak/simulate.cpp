@@ -1,7 +1,9 @@
 #include "core/games/durak/simulate.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <unordered_set>
 
 #include "core/games/durak/computer.h"
 #include "core/games/durak/deal.h"
@@ -94,7 +96,10 @@ class SeatPlayer {
 public:
     SeatPlayer(SeatPolicy policy, Rng& rng) : policy_(policy), rng_(rng) {}
 
-    Action Choose(const FlowContext& flow);
+    // `repeated`: the position has been seen before in this deal. The computer's choices can go
+    // round in a circle (sixes that only an ace beats, aces that must be led); a person would try
+    // something else, and so does this player.
+    Action Choose(const FlowContext& flow, bool repeated);
 
 private:
     std::vector<int> Legal(const FlowContext& flow, bool attacking) const;
@@ -142,7 +147,7 @@ int SeatPlayer::Lowest(const FlowContext& flow, const std::vector<int>& slots) c
     return best != kNoSlot || slots.empty() ? best : slots.front();
 }
 
-Action SeatPlayer::Choose(const FlowContext& flow)
+Action SeatPlayer::Choose(const FlowContext& flow, bool repeated)
 {
     const GameState& state = flow.state;
     const DurakRules& rules = flow.rules;
@@ -155,6 +160,13 @@ Action SeatPlayer::Choose(const FlowContext& flow)
     if (attacks && state.LayPending == 1)
         return {ActionKind::Press};
     const std::vector<int> legal = Legal(flow, attacks);
+    if (repeated && policy_ != SeatPolicy::Random) {
+        if (!legal.empty() && rng_.Below(2) == 0)
+            return {ActionKind::Click,
+                    legal[static_cast<std::size_t>(rng_.Below(static_cast<int>(legal.size())))]};
+        if (!(attacks && attacking == 0) && !opening)
+            return {ActionKind::Press};
+    }
     if (policy_ == SeatPolicy::Random) {
         if (rng_.Below(kOddActionOdds) == 0 && HandCount(state, kUser) > 0) {
             const int slot = rng_.Below(HandCount(state, kUser));
@@ -172,8 +184,11 @@ Action SeatPlayer::Choose(const FlowContext& flow)
         const bool mustPlay = (attacks && attacking == 0) || opening || (!attacks && covers < attacking);
         const int slot = Lowest(flow, legal);
         if (slot != kNoSlot &&
-            (mustPlay || PileSlot(state, HandPile(kUser), slot).suit != state.PlayerTrump[kUser]))
-            return {attacks ? ActionKind::Click : ActionKind::ShiftClick, slot};
+            (mustPlay || PileSlot(state, HandPile(kUser), slot).suit != state.PlayerTrump[kUser])) {
+            // A card that can only pass the bout on is clicked plainly; one that covers, with Shift.
+            const bool coversIt = !attacks && MayCover(rules, state, kUser, slot);
+            return {coversIt ? ActionKind::ShiftClick : ActionKind::Click, slot};
+        }
         return {ActionKind::Press};
     }
     // The computer's own choices for the user's seat.
@@ -188,7 +203,8 @@ Action SeatPlayer::Choose(const FlowContext& flow)
             slot = ThrowInCard(state, rules, kUser, rng);
         else
             slot = ThrowInMore(state, rules, kUser);
-        if (slot == kNoCard && (attacking == 0 || opening) && !legal.empty())
+        const bool allowed = std::find(legal.begin(), legal.end(), slot) != legal.end();
+        if (!allowed && (attacking == 0 || opening) && !legal.empty())
             slot = legal.front();
         return slot == kNoCard ? Action{ActionKind::Press} : Action{ActionKind::Click, slot};
     }
@@ -314,12 +330,12 @@ SimulationReport SimulateDurak(const SimulationOptions& options)
         const int cardsInPlay = CardsOnTable(*state);
         StartDeal(flow, DealtFirstAttacker(*state, flow.rules, settings.FirstMove));
         ++report.deals;
-        std::uint64_t last = Fingerprint(*state, flow.dealOver);
+        std::unordered_set<std::uint64_t> seen{Fingerprint(*state, flow.dealOver)};
         int idle = 0;
         int actions = 0;
         bool broken = false;
         while (!flow.dealOver) {
-            const Action action = seat.Choose(flow);
+            const Action action = seat.Choose(flow, idle > 0);
             if (options.trace)
                 options.trace("deal " + std::to_string(deal) + ": " + Describe(*state, action));
             Apply(flow, action);
@@ -334,9 +350,8 @@ SimulationReport SimulateDurak(const SimulationOptions& options)
                 broken = true;
                 break;
             }
-            const std::uint64_t now = Fingerprint(*state, flow.dealOver);
-            idle = now == last ? idle + 1 : 0;
-            last = now;
+            // Progress is a position not seen before in this deal; going round in a circle is none.
+            idle = seen.insert(Fingerprint(*state, flow.dealOver)).second ? 0 : idle + 1;
             if (idle >= kStallActions || actions >= kMostActionsPerDeal) {
                 ++report.stalls;
                 Note(report, "deal " + std::to_string(deal) + " stalled: " + Rows(*state));
