@@ -25,10 +25,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/dialogs/SaveDialogs.h"
 #include "app/shell/hot_key.h"
 #include "app/shell/mood_faces.h"
 #include "app/shell/themes.h"
+#include "app/sound/player.h"
 #include "app/table/table_view.h"
+#include "app/table/timeline_player.h"
 #include "core/games/menu_tree.h"
 #include "core/games/score_reset.h"
 #include "core/persist/language.h"
@@ -36,6 +39,7 @@
 #include "core/shell/product.h"
 #include "core/shell/shell_texts.h"
 #include "core/shell/title.h"
+#include "core/table/captions.h"
 #include "core/text/cp1251.h"
 
 namespace karvolint {
@@ -105,7 +109,38 @@ void TFormMain::FormCreate()
     buttonMove_ = new QPushButton(table_);
     buttonMove_->setObjectName(QStringLiteral("ButtonMove"));
     buttonMove_->setFocusPolicy(Qt::NoFocus);
+    // The table writes in a large italic; the button keeps the interface's own font.
+    buttonMove_->setFont(QApplication::font());
     buttonMove_->hide();
+    connect(buttonMove_, &QPushButton::clicked, this, &TFormMain::ButtonMoveClick);
+    connect(table_, &TableView::PointerPressed, this, &TFormMain::TablePressed);
+    connect(table_, &TableView::PointerMoved, this, &TFormMain::TableMoved);
+    connect(table_, &TableView::PointerReleased, this, &TFormMain::TableReleased);
+    connect(table_, &TableView::PointerDoubleClicked, this, &TFormMain::TableDoubleClicked);
+
+    sound_ = new SoundPlayer(QString::fromStdString((folders_.programFolder / "Voices").string()),
+                             SoundOutput::Device, this);
+    soundRng_.Seed(QDateTime::currentSecsSinceEpoch());
+    session_ = std::make_unique<TableSession>(state_, memory_.settings, layout_, rng_);
+    session_->SetPainter([this](const GameState& state, Scene& scene) {
+        SceneFlags flags;
+        flags.netRole = netRole_;
+        flags.windowShown = true;
+        RedrawTable(state, layout_, memory_.settings, flags, scene);
+    });
+    session_->SetBeforeUserMove([this](const GameState& before) {
+        GameState saved = before;
+        if (SaveUndo(saved, Places()).ok)
+            state_.UndoAvailable = true;
+    });
+    TimelinePlayer::Handlers handlers;
+    handlers.sound = [this](int effect, int phrase) {
+        return sound_->PlayEffect(memory_.settings, texts_, soundRng_, effect, phrase);
+    };
+    handlers.caption = [this](int status, int button) { ApplyCaption(status, button); };
+    handlers.showPanels = [this] { ShowGamePanels(); };
+    handlers.backImage = [this] { return BackImageInUse(memory_.settings); };
+    player_ = new TimelinePlayer(table_, std::move(handlers), this);
     BuildMenu();
     auto* languageKey = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(languageKey, &QShortcut::activated, this, &TFormMain::SwitchLanguageByKey);
@@ -268,12 +303,194 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || QApplication::activeWindow() != this ||
         QApplication::activeModalWidget())
         return QMainWindow::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape && shortcutsAllowed_) {
-        HideByEscape();
+    if (HandleKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TFormMain::HandleKey(const QKeyEvent& key)
+{
+    // Escape first ends what the table is playing; only a table at rest hides the window.
+    if (key.key() == Qt::Key_Escape && player_->Playing()) {
+        FinishPlayback();
         return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    TableKey tableKey = TableKey::Other;
+    switch (key.key()) {
+        case Qt::Key_Escape:
+            tableKey = TableKey::Escape;
+            break;
+        case Qt::Key_F8:
+            tableKey = TableKey::F8;
+            break;
+        case Qt::Key_F11:
+            tableKey = TableKey::F11;
+            break;
+        case Qt::Key_F12:
+            tableKey = TableKey::F12;
+            break;
+        case Qt::Key_Minus:
+            tableKey = TableKey::Minus;
+            break;
+        case Qt::Key_Equal:
+        case Qt::Key_Plus:
+            tableKey = TableKey::Equals;
+            break;
+        case Qt::Key_Left:
+            tableKey = TableKey::Left;
+            break;
+        case Qt::Key_Right:
+            tableKey = TableKey::Right;
+            break;
+        case Qt::Key_Up:
+            tableKey = TableKey::Up;
+            break;
+        case Qt::Key_Down:
+            tableKey = TableKey::Down;
+            break;
+        case Qt::Key_Space:
+            tableKey = TableKey::Space;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            tableKey = TableKey::Enter;
+            break;
+        case Qt::Key_Shift:
+            tableKey = TableKey::Shift;
+            break;
+        case Qt::Key_Control:
+            tableKey = TableKey::Ctrl;
+            break;
+        default:
+            return false;
+    }
+    // Keys typed with Ctrl or Alt are the menu's short cuts.
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && tableKey != TableKey::Ctrl)
+        return false;
+    keys_.shortcutsAllowed = shortcutsAllowed_;
+    if (player_->Playing() && tableKey != TableKey::Shift && tableKey != TableKey::Ctrl) {
+        FinishPlayback();
+        return true;
+    }
+    const KeyOutcome outcome = PressKey(tableKey, keys_, memory_.settings, state_, layout_, KeyInputs{});
+    if (!outcome.handled)
+        return false;
+    if (outcome.changedSetting)
+        StoreSetting(*outcome.changedSetting, GetSetting(memory_.settings, *outcome.changedSetting));
+    if (outcome.minimizeMode > 0)
+        HideByEscape();
+    if (outcome.redraw)
+        Redraw();
+    if (outcome.warp)
+        QCursor::setPos(mapToGlobal(QPoint(outcome.warp->x, outcome.warp->y) -
+                                    (geometry().topLeft() - frameGeometry().topLeft())));
+    if (outcome.playSlot != kNoSlot)
+        PlayTimeline(session_->PlaySlot(outcome.playSlot, outcome.shift));
+    if (outcome.pressButton)
+        PlayTimeline(session_->PressButton());
+    return tableKey != TableKey::Shift && tableKey != TableKey::Ctrl;
+}
+
+void TFormMain::PlayTimeline(Timeline timeline)
+{
+    player_->Play(std::move(timeline));
+}
+
+void TFormMain::FinishPlayback()
+{
+    if (player_ && player_->Playing())
+        player_->FastForward();
+}
+
+void TFormMain::ButtonMoveClick()
+{
+    if (player_->Playing()) {
+        FinishPlayback();
+        return;
+    }
+    PlayTimeline(session_->PressButton());
+}
+
+void TFormMain::TablePressed(int x, int y, bool rightButton, Qt::KeyboardModifiers modifiers)
+{
+    // A click while the table plays only brings it to its end.
+    if (player_->Playing()) {
+        FinishPlayback();
+        swallowRelease_ = true;
+        return;
+    }
+    PointerEvent event;
+    event.button = rightButton ? PointerButton::Right : PointerButton::Left;
+    event.x = x;
+    event.y = y;
+    event.shift = modifiers & Qt::ShiftModifier;
+    PlayTimeline(session_->PointerDown(event));
+}
+
+void TFormMain::TableMoved(int x, int y, bool)
+{
+    PointerEvent event;
+    event.x = x;
+    event.y = y;
+    const Cursor cursor = session_->PointerMove(event);
+    table_->setCursor(cursor == Cursor::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TFormMain::TableReleased(int x, int y, bool rightButton, Qt::KeyboardModifiers modifiers)
+{
+    if (std::exchange(swallowRelease_, false) || player_->Playing())
+        return;
+    PointerEvent event;
+    event.button = rightButton ? PointerButton::Right : PointerButton::Left;
+    event.x = x;
+    event.y = y;
+    event.shift = (modifiers & Qt::ShiftModifier) || keys_.shiftHeld;
+    PlayTimeline(session_->PointerUp(event));
+}
+
+void TFormMain::TableDoubleClicked(int x, int y)
+{
+    if (player_->Playing())
+        return;
+    PointerEvent event;
+    event.x = x;
+    event.y = y;
+    PlayTimeline(session_->DoubleClick(event));
+}
+
+void TFormMain::ShowGamePanels()
+{
+    const PanelVisibility panels = PanelsFor(state_.GameOnTable ? state_.GameId : -1);
+    buttonMove_->setVisible(panels.buttonMoveShown);
+    buttonMove_->setEnabled(panels.buttonMoveEnabled);
+    PlaceMoveButton();
+}
+
+void TFormMain::ApplyCaption(int status, int button)
+{
+    CaptionInputs inputs;
+    inputs.ch = status;
+    inputs.button = button;
+    inputs.windowWidth = width();
+    inputs.windowHeight = height();
+    inputs.userRowY = layout_.userRowY;
+    inputs.networkGame = netRole_ != -1;
+    const std::string playerName = Cp1251ToUtf8(PlayerInUseName(memory_));
+    inputs.playerName = playerName;
+    const CaptionUpdate update = UpdateCaptions(state_, memory_.settings, texts_, inputs);
+    if (!update.applies)
+        return;
+    state_.StatusCode = update.statusCode;
+    if (update.buttonCode != kNoCaption)
+        state_.ButtonCode = update.buttonCode;
+    if (update.buttonChanged) {
+        buttonMove_->setText(FromUtf8(update.buttonCaption));
+        PlaceMoveButton();
+    }
+    if (update.commentPlace == CommentPlace::OffTable)
+        table_->SetComment(QString(), 0, 0);
+    else
+        table_->SetComment(FromUtf8(update.comment), update.commentX, update.commentY);
 }
 
 void TFormMain::Redraw()
@@ -537,6 +754,7 @@ void TFormMain::MNewGameClick()
 
 void TFormMain::StartNewDeal()
 {
+    FinishPlayback();
     NewDealInputs inputs;
     inputs.seed = QDateTime::currentSecsSinceEpoch();
     inputs.networkGame = netRole_ != -1;
@@ -550,25 +768,39 @@ void TFormMain::StartNewDeal()
                 LayOut();
                 break;
             case DealCue::ShowDeal:
-                Redraw();
+                PlayTimeline(session_->ShowDeal(CurrentWindowSize()));
+                break;
+            case DealCue::SaveRestartSnapshot:
+                if (const SaveResult saved = SaveSnapshot(state_, SnapshotTarget::Restart, Places());
+                    !saved.ok)
+                    ShowSavedGameMessage(this, texts_, saved.message);
+                break;
+            case DealCue::AllowTableShortcuts:
+                keys_.shortcutsAllowed = true;
                 break;
             case DealCue::RefreshStatistics:
-            case DealCue::SaveRestartSnapshot:
             case DealCue::RestartAssistant:
-                // The statistics line, the restart point and the assistant window come with their
-                // own parts of the program.
+                // The statistics line and the assistant window come with their own parts of the
+                // program.
                 break;
         }
     }
 }
 
+WindowSize TFormMain::CurrentWindowSize() const
+{
+    WindowSize window;
+    window.width = width();
+    window.height = height();
+    window.clientWidth = table_->width();
+    window.clientHeight = table_->height();
+    return window;
+}
+
 void TFormMain::LayOut()
 {
     LayoutInputs inputs;
-    inputs.window.width = width();
-    inputs.window.height = height();
-    inputs.window.clientWidth = table_->width();
-    inputs.window.clientHeight = table_->height();
+    inputs.window = CurrentWindowSize();
     inputs.netRole = netRole_;
     inputs.domino = dominoJitter_;
     LayoutTable(state_, layout_, inputs);
@@ -576,7 +808,61 @@ void TFormMain::LayOut()
 
 void TFormMain::GameSaveLoad(int tag)
 {
-    // Undo, restart, open and save come with the saved games; their items stay disabled until then.
+    constexpr int kTagUndo = 0;
+    constexpr int kTagRestart = 1;
+    constexpr int kTagOpen = 2;
+    constexpr int kTagSave = 3;
+    FinishPlayback();
+    switch (tag) {
+        case kTagUndo:
+            Restore(SnapshotSource::Undo);
+            return;
+        case kTagRestart:
+            state_.GameOnTable = true;
+            Restore(SnapshotSource::Restart);
+            return;
+        case kTagOpen: {
+            std::error_code ignored;
+            std::filesystem::create_directories(folders_.dataFolder, ignored);
+            const std::optional<std::filesystem::path> file = ChooseGameToOpen(this, folders_.dataFolder);
+            if (!file)
+                return;
+            state_.GameOnTable = true;
+            Restore(SnapshotSource::ChosenFile, *file);
+            return;
+        }
+        case kTagSave: {
+            std::error_code ignored;
+            std::filesystem::create_directories(folders_.dataFolder, ignored);
+            const std::optional<std::filesystem::path> file =
+                ChooseFileToSave(this, folders_.dataFolder, texts_, state_.GameId);
+            if (!file)
+                return;
+            const SaveResult saved = SaveSnapshot(state_, SnapshotTarget::ChosenFile, Places(), *file);
+            if (!saved.ok)
+                ShowSavedGameMessage(this, texts_, saved.message);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void TFormMain::Restore(SnapshotSource source, const std::filesystem::path& file)
+{
+    LoadInputs inputs;
+    inputs.netRole = netRole_;
+    inputs.chosenFile = file;
+    const LoadResult loaded = LoadSnapshot(state_, source, Places(), inputs);
+    if (!loaded.ok) {
+        ShowSavedGameMessage(this, texts_, loaded.message);
+        return;
+    }
+    dealUnderWay_ = true;
+    LayOut();
+    UpdateCaption();
+    ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
+    PlayTimeline(session_->Resume());
 }
 
 void TFormMain::FormsOpen(int tag)
@@ -671,15 +957,24 @@ void TFormMain::RestoreRequest(int mode)
 
 void TFormMain::resizeEvent(QResizeEvent* event)
 {
+    FinishPlayback();
     QMainWindow::resizeEvent(event);
     if (state_.GameOnTable)
         LayOut();
     Redraw();
     PlaceMoveButton();
+    // The comment follows the hand row to its new place.
+    if (state_.GameOnTable && dealUnderWay_)
+        ApplyCaption(state_.StatusCode, -1);
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    FinishPlayback();
+    if (state_.GameOnTable && dealUnderWay_) {
+        if (const SaveResult saved = SaveAtExit(state_, Places()); !saved.ok)
+            ShowSavedGameMessage(this, texts_, saved.message);
+    }
     ClosingWindow closing;
     const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
     closing.left = normal.left();

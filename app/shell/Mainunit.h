@@ -11,13 +11,17 @@
 
 #include "core/games/catalogue.h"
 #include "core/games/menu_dispatch.h"
+#include "core/games/table_session.h"
 #include "core/persist/language_texts.h"
+#include "core/persist/saved_games.h"
 #include "core/persist/store.h"
+#include "core/shell/keys.h"
 #include "core/table/layout.h"
 #include "core/table/new_deal.h"
 #include "core/table/state.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -27,6 +31,8 @@ namespace karvolint {
 
 class TableView;
 class GlobalHotKey;
+class TimelinePlayer;
+class SoundPlayer;
 
 struct StartFolders {
     // Folder of the executable; Language/, Help/, Voices/ and Save/ stand in it.
@@ -74,6 +80,14 @@ public:
     // Escape: hides or minimises the window by the `Minimize` setting.
     void HideByEscape();
 
+    // The timelines of the table: a command's answer is played, and a new command waits until
+    // what plays has been fast-forwarded.
+    TimelinePlayer& Player() const { return *player_; }
+    TableSession& Session() const { return *session_; }
+    TableView& Table() const { return *table_; }
+    // The action button, as a click on it does.
+    void ButtonMoveClick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -105,6 +119,20 @@ private:
     void Timer1Timer();
     void ShowTrayIcon();
     void PlaceMoveButton();
+    void PlayTimeline(Timeline timeline);
+    // Plays the rest of the timeline at once, before a command that must not wait for it.
+    void FinishPlayback();
+    void ApplyCaption(int status, int button);
+    void ShowGamePanels();
+    void TablePressed(int x, int y, bool rightButton, Qt::KeyboardModifiers modifiers);
+    void TableMoved(int x, int y, bool buttonDown);
+    void TableReleased(int x, int y, bool rightButton, Qt::KeyboardModifiers modifiers);
+    void TableDoubleClicked(int x, int y);
+    bool HandleKey(const QKeyEvent& key);
+    SavedGamePlaces Places() const { return SavedGamePlaces{store_, memory_}; }
+    void Restore(SnapshotSource source, const std::filesystem::path& file = {});
+    // The outer and client size the table is laid out for.
+    WindowSize CurrentWindowSize() const;
 
     StartFolders folders_;
     SettingsStore store_;
@@ -130,6 +158,14 @@ private:
     QPushButton* buttonMove_ = nullptr;
     std::array<QLabel*, 4> statusPanels_{};
     QTimer* timer1_ = nullptr;
+    std::unique_ptr<TableSession> session_;
+    TimelinePlayer* player_ = nullptr;
+    SoundPlayer* sound_ = nullptr;
+    // The sounds' own draws (the phrases' variants), apart from the game's generator.
+    Rng soundRng_{1};
+    KeyState keys_;
+    // The release of a click that fast-forwarded the table is not a move.
+    bool swallowRelease_ = false;
     // The two counters the mood faces compare: the user's and the computer's side.
     int moodUser_ = 0;
     int moodComputer_ = 0;

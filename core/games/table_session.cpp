@@ -1,0 +1,159 @@
+#include "core/games/table_session.h"
+
+#include <utility>
+
+#include "core/games/durak/first_attacker.h"
+#include "core/games/durak/pile_roles.h"
+#include "core/games/input_dispatch.h"
+
+namespace karvolint {
+
+namespace {
+
+// Czech Durak (24) has its own steps; the round flow drives games 0 to 23.
+constexpr int kLastFlowGame = 23;
+
+bool IsDurakFlowGame(int gameId)
+{
+    return gameId >= 0 && gameId <= kLastFlowGame;
+}
+
+}  // namespace
+
+TableSession::TableSession(GameState& state, const Settings& settings, const TableLayout& layout, Rng& rng)
+    : state_(state),
+      settings_(settings),
+      layout_(layout),
+      rng_(rng),
+      facts_(PointerFactsFor(settings, kNoNetRole))
+{
+}
+
+void TableSession::SetPainter(ScenePainter painter)
+{
+    painter_ = std::move(painter);
+    stage_ = painter_ ? Stage(painter_) : Stage();
+}
+
+void TableSession::SetBeforeUserMove(std::function<void(const GameState&)> hook)
+{
+    beforeUserMove_ = std::move(hook);
+    if (flow_)
+        flow_->beforeUserMove = beforeUserMove_;
+}
+
+void TableSession::SetDealEndTest(std::function<bool(GameState&, Stage&)> test)
+{
+    dealEndTest_ = std::move(test);
+    if (flow_)
+        flow_->dealEndTest = dealEndTest_;
+}
+
+void TableSession::SetNetRole(int netRole)
+{
+    netRole_ = netRole;
+}
+
+void TableSession::BindEngine()
+{
+    flow_.reset();
+    facts_ = PointerFactsFor(settings_, netRole_);
+    pointer_ = PointerState{};
+    if (!IsDurakFlowGame(state_.GameId))
+        return;
+    flow_.emplace(durak::MakeFlowContext(state_, settings_, rng_, stage_, discards_));
+    flow_->network = netRole_ != kNoNetRole;
+    flow_->beforeUserMove = beforeUserMove_;
+    flow_->dealEndTest = dealEndTest_;
+}
+
+TableCommand TableSession::Command()
+{
+    return TableCommand{state_, pointer_, layout_, facts_, stage_, Durak(), beforeUserMove_};
+}
+
+Timeline TableSession::ShowDeal(const WindowSize& window)
+{
+    BindEngine();
+    DealAnimationInputs inputs;
+    inputs.window = window;
+    inputs.flags.netRole = netRole_;
+    AnimateDeal(stage_, state_, layout_, settings_, inputs, dealStyles_);
+    stage_.ShowPanels();
+    if (flow_) {
+        const int firstMove = settings_.FirstMove;
+        durak::StartDeal(*flow_, durak::ShownFirstAttacker(state_, flow_->rules, firstMove));
+    }
+    stage_.Frame(state_);
+    return stage_.Take();
+}
+
+Timeline TableSession::Resume()
+{
+    BindEngine();
+    stage_.ShowPanels();
+    stage_.Caption(state_.StatusCode, state_.ButtonCode);
+    stage_.Frame(state_);
+    return stage_.Take();
+}
+
+Timeline TableSession::PointerDown(const PointerEvent& event)
+{
+    TableCommand command = Command();
+    TablePointerDown(command, event);
+    return stage_.Take();
+}
+
+Cursor TableSession::PointerMove(const PointerEvent& event)
+{
+    TableCommand command = Command();
+    return karvolint::PointerMove(command, event).cursor;
+}
+
+Timeline TableSession::PointerUp(const PointerEvent& event)
+{
+    TableCommand command = Command();
+    TablePointerUp(command, event);
+    return stage_.Take();
+}
+
+Timeline TableSession::DoubleClick(const PointerEvent& event)
+{
+    TableCommand command = Command();
+    TableDoubleClick(command, event);
+    return stage_.Take();
+}
+
+Timeline TableSession::PressButton()
+{
+    TableCommand command = Command();
+    KeyPressButton(command);
+    return stage_.Take();
+}
+
+Timeline TableSession::PlaySlot(int slot, bool shift)
+{
+    TableCommand command = Command();
+    KeyPlaySlot(command, slot, shift);
+    return stage_.Take();
+}
+
+Timeline TableSession::Run(const std::function<void(GameState&, Stage&)>& command)
+{
+    command(state_, stage_);
+    return stage_.Take();
+}
+
+bool TableSession::DealOver() const
+{
+    return flow_ && flow_->dealOver;
+}
+
+std::vector<durak::NetMove> TableSession::TakeOutbox()
+{
+    if (!flow_)
+        return {};
+    return std::exchange(flow_->outbox, {});
+}
+
+}  // namespace karvolint

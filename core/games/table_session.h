@@ -1,0 +1,85 @@
+#pragma once
+// The game on the table as the window drives it: every user action becomes one command here, and
+// each command answers with the timeline the window plays. The session keeps what lives beyond one
+// command (the Durak engine of the deal, the pointer state, the discard counter of the run) and
+// hands the engines a stage that records what the user must see.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/games/durak/flow.h"
+#include "core/persist/settings.h"
+#include "core/table/deal_animation.h"
+#include "core/table/layout.h"
+#include "core/table/pointer.h"
+#include "core/table/rng.h"
+#include "core/table/stage.h"
+#include "core/table/state.h"
+
+namespace karvolint {
+
+class TableSession {
+public:
+    // The referenced objects belong to the window and outlive the session.
+    TableSession(GameState& state, const Settings& settings, const TableLayout& layout, Rng& rng);
+
+    // The painter of the Frame cues; without one the session records no timelines (the cli).
+    void SetPainter(ScenePainter painter);
+    // Called with the position before every move of the user, for the undo snapshot.
+    void SetBeforeUserMove(std::function<void(const GameState&)> hook);
+    // The full deal-end test of the window; without one the plain Durak end is used.
+    void SetDealEndTest(std::function<bool(GameState&, Stage&)> test);
+    // Network facts the pointer layer needs.
+    void SetNetRole(int netRole);
+
+    // The deal just dealt is shown (animated when the settings say so) and the game's opening is
+    // played: the computer's first lead, the status and the button.
+    Timeline ShowDeal(const WindowSize& window);
+    // The same without the deal's display: a restored position is taken up where it stood.
+    Timeline Resume();
+
+    Timeline PointerDown(const PointerEvent& event);
+    // Only the hover: the cursor and KeySlot. Answers the cursor to show.
+    Cursor PointerMove(const PointerEvent& event);
+    Timeline PointerUp(const PointerEvent& event);
+    Timeline DoubleClick(const PointerEvent& event);
+    // The action button.
+    Timeline PressButton();
+    // Keyboard play: the hovered hand card, with the shift-held flag.
+    Timeline PlaySlot(int slot, bool shift);
+
+    // Any other command of the window on the game (the answer to the result box, the cheat check's
+    // pick): it records on the session's stage like the engines do.
+    Timeline Run(const std::function<void(GameState&, Stage&)>& command);
+
+    // The deal on the table has ended; the engine takes no more moves until the next deal.
+    bool DealOver() const;
+    // The Durak engine of the deal on the table, if it is a Durak deal.
+    durak::FlowContext* Durak() { return flow_ ? &*flow_ : nullptr; }
+    // The moves for the network partner since the last call.
+    std::vector<durak::NetMove> TakeOutbox();
+    const PointerState& Pointer() const { return pointer_; }
+
+private:
+    // Builds the engine for the game on the table, or drops it for a game without one.
+    void BindEngine();
+    TableCommand Command();
+
+    GameState& state_;
+    const Settings& settings_;
+    const TableLayout& layout_;
+    Rng& rng_;
+    ScenePainter painter_;
+    Stage stage_;
+    durak::DiscardCounter discards_;
+    DealStyleCounter dealStyles_;
+    std::optional<durak::FlowContext> flow_;
+    PointerState pointer_;
+    PointerFacts facts_;
+    int netRole_ = kNoNetRole;
+    std::function<void(const GameState&)> beforeUserMove_;
+    std::function<bool(GameState&, Stage&)> dealEndTest_;
+};
+
+}  // namespace karvolint
