@@ -80,15 +80,22 @@ int FindHandCard(const GameState& state, int player, CardSlot card, int hint)
     return kNoCard;
 }
 
-void TidyAndShow(FlowContext& flow)
+void TidyAndShow(FlowContext& flow, int changedPile)
 {
-    for (int p = 0; p < flow.rules.Players(); ++p)
-        SortHand(flow.state, HandPile(p), flow.sort);
+    if (changedPile >= kFirstHand && changedPile <= kLastHand)
+        SortHand(flow.state, changedPile, flow.sort);
     if (ReleaseStash(flow.rules, flow.state) > 0) {
         for (int p = 0; p < flow.rules.Players(); ++p)
             SortHand(flow.state, HandPile(p), flow.sort);
     }
     flow.stage.Frame(flow.state);
+}
+
+void TidyAndShow(FlowContext& flow)
+{
+    for (int p = 0; p < flow.rules.Players(); ++p)
+        SortHand(flow.state, HandPile(p), flow.sort);
+    TidyAndShow(flow, kNoSlot);
 }
 
 void LayCard(FlowContext& flow, int player, int slot, int row)
@@ -133,7 +140,7 @@ void LayCard(FlowContext& flow, int player, int slot, int row)
     ++PileCountOf(state, row);
     if (fromTalon)
         --PileCountOf(state, Talon);
-    TidyAndShow(flow);
+    TidyAndShow(flow, fromPile);
 }
 
 bool DealEnds(FlowContext& flow)

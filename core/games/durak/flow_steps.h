@@ -63,8 +63,10 @@ int ComputerBout(FlowContext& flow);
 // What computer p throws in after the user covered, with the end-game choice near the end.
 int ThrowInChoice(FlowContext& flow, int player);
 
-// Hands sorted, the stash released where a hand ran empty, and the table shown.
+// Every hand sorted, the stash released where a hand ran empty, and the table shown.
 void TidyAndShow(FlowContext& flow);
+// The same after a card left one pile: only that hand needs sorting.
+void TidyAndShow(FlowContext& flow, int changedPile);
 // Refills the hands after a bout whose attacker was `attacker`.
 void RefillAfter(FlowContext& flow, int attacker);
 // Circular Durak's exchange of the two hands of the finished bout.

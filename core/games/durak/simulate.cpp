@@ -258,35 +258,37 @@ int CardsOnTable(const GameState& state)
 
 std::string CheckInvariants(const GameState& state, const DurakRules& rules, int cardsInPlay)
 {
-    const int cards = CardsOnTable(state);
-    if (cards != cardsInPlay)
-        return std::to_string(cards) + " cards where " + std::to_string(cardsInPlay) + " were dealt";
     if (RowCount(state, CoverRow) > RowCount(state, AttackRow))
         return "CoverRow holds more cards than AttackRow";
     if (RowCount(state, AttackRow) > TableLimit(rules, state))
         return std::to_string(RowCount(state, AttackRow)) + " attacking cards over the table limit";
-    for (int pile : kPackedPiles) {
+    // One pass over every slot: the cards, their duplicates, and the packed piles' counts.
+    const bool twoDecks = rules.variant.talon == TalonRule::TwoDecks;
+    std::array<bool, kDeckSize> seen{};
+    int cards = 0;
+    for (int pile : kCardPiles) {
+        const bool packed = std::find(kPackedPiles.begin(), kPackedPiles.end(), pile) != kPackedPiles.end();
         const int count = RowCount(state, pile);
-        if (count < 0 || count > kSlots || count != CountPresent(state.Piles[static_cast<std::size_t>(pile)]))
-            return "the count of pile " + std::to_string(pile) + " differs from its cards";
-        for (int i = 0; i < count; ++i) {
-            if (!SlotPresent(state, pile, i))
-                return "pile " + std::to_string(pile) + " has a hole at slot " + std::to_string(i);
+        if (packed && (count < 0 || count > kSlots))
+            return "the count of pile " + std::to_string(pile) + " is out of range";
+        for (int i = 0; i < kSlots; ++i) {
+            const bool present = SlotPresent(state, pile, i);
+            if (packed && present != (i < count))
+                return "the count of pile " + std::to_string(pile) + " differs from its cards at slot " +
+                       std::to_string(i);
+            if (!present)
+                continue;
+            ++cards;
+            const auto code = static_cast<std::size_t>(SlotCardCode(state, pile, i));
+            if (code >= seen.size())
+                return "pile " + std::to_string(pile) + " holds no card at slot " + std::to_string(i);
+            if (seen[code] && !twoDecks)
+                return "card " + CardName(PileSlot(state, pile, i)) + " lies twice";
+            seen[code] = true;
         }
     }
-    if (rules.variant.talon != TalonRule::TwoDecks) {
-        std::array<bool, kDeckSize> seen{};
-        for (int pile : kCardPiles) {
-            for (int i = 0; i < kSlots; ++i) {
-                if (!SlotPresent(state, pile, i))
-                    continue;
-                const auto code = static_cast<std::size_t>(SlotCardCode(state, pile, i));
-                if (code >= seen.size() || seen[code])
-                    return "card " + CardName(PileSlot(state, pile, i)) + " lies twice";
-                seen[code] = true;
-            }
-        }
-    }
+    if (cards != cardsInPlay)
+        return std::to_string(cards) + " cards where " + std::to_string(cardsInPlay) + " were dealt";
     return {};
 }
 
@@ -342,7 +344,9 @@ SimulationReport SimulateDurak(const SimulationOptions& options)
             ++actions;
             if (options.trace)
                 options.trace("  " + Rows(*state));
-            if (const std::string problem = CheckInvariants(*state, flow.rules, cardsInPlay);
+            if (const std::string problem = options.checkInvariants
+                                                ? CheckInvariants(*state, flow.rules, cardsInPlay)
+                                                : std::string();
                 !problem.empty()) {
                 ++report.violations;
                 Note(report,

@@ -34,6 +34,8 @@ struct SimulationOptions {
     SeatPolicy policy = SeatPolicy::Computer;
     // ExtraPlayers is set from `players`.
     Settings settings;
+    // The position is checked after every action; the benchmarks turn it off to time the play alone.
+    bool checkInvariants = true;
     // Called with a line for every action when set.
     std::function<void(const std::string&)> trace;
 };
