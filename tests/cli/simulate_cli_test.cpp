@@ -38,13 +38,20 @@ std::vector<SweepCase> EveryOfferedVariant()
     return cases;
 }
 
-// Tedious, Magadan and Empty Durak can go round in a circle with three or more players: every
-// leader must (or can only) lead cards that nobody beats, the defender takes and the taker's
-// neighbour leads them again, and with full hands nobody draws. Such a deal makes no progress by
-// the rules themselves; the sweep still demands that it breaks nothing.
+// Some games can go round in a circle with three or more players: every leader must (or can only)
+// lead cards that nobody beats (Tedious' highest rank, Magadan's few open cards, Empty Durak's short
+// hands, Royal's lowest rank that only an ace beats, suits without trumps), the defender takes, the
+// taker's neighbour leads them on, and with full hands or an empty talon nobody draws. Such a deal
+// makes no progress by the rules themselves; the sweep still demands that it breaks nothing.
 bool MayCircle(int game, int players)
 {
-    return players > 2 && (game == 6 || game == 13 || game == 20);
+    constexpr int kMagadan = 6;
+    constexpr int kRoyal = 12;
+    constexpr int kTedious = 13;
+    constexpr int kWithoutTrump = 17;
+    constexpr int kEmpty = 20;
+    return players > 2 && (game == kMagadan || game == kRoyal || game == kTedious || game == kWithoutTrump ||
+                           game == kEmpty);
 }
 
 class SimulateSweep : public ::testing::TestWithParam<SweepCase> {};

@@ -7,6 +7,7 @@
 
 #include "core/games/durak/computer.h"
 #include "core/games/durak/deal.h"
+#include "core/games/durak/first_attacker.h"
 #include "core/games/durak/flow.h"
 #include "core/table/card_names.h"
 #include "core/table/new_deal.h"
@@ -292,21 +293,6 @@ std::string CheckInvariants(const GameState& state, const DurakRules& rules, int
     return {};
 }
 
-FirstAttacker DealtFirstAttacker(const GameState& state, const DurakRules& rules, int firstMove)
-{
-    FirstAttacker first;
-    first.player = state.TurnPlayer >= 0 && state.TurnPlayer < rules.Players() ? state.TurnPlayer : kUser;
-    if (state.KeepLeader != 0)
-        return first;
-    const bool computerShows =
-        first.player != kUser && !rules.variant.reverse && firstMove != kFirstMoveAlwaysComputer;
-    const bool userShows =
-        first.player == kUser && rules.variant.reverse && firstMove != kFirstMoveAlwaysUser;
-    if (computerShows || userShows)
-        first.shownSlot = LowestTrumpSlot(state, rules, first.player);
-    return first;
-}
-
 SimulationReport SimulateDurak(const SimulationOptions& options)
 {
     SimulationReport report;
@@ -330,7 +316,7 @@ SimulationReport SimulateDurak(const SimulationOptions& options)
             break;
         FlowContext flow = MakeFlowContext(*state, settings, flowRng, stage, discards);
         const int cardsInPlay = CardsOnTable(*state);
-        StartDeal(flow, DealtFirstAttacker(*state, flow.rules, settings.FirstMove));
+        StartDeal(flow, ShownFirstAttacker(*state, flow.rules, settings.FirstMove));
         ++report.deals;
         std::unordered_set<std::uint64_t> seen{Fingerprint(*state, flow.dealOver)};
         int idle = 0;

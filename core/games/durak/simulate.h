@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/games/durak/first_attacker.h"
 #include "core/games/durak/rules.h"
 #include "core/persist/settings.h"
 #include "core/table/state.h"
@@ -56,9 +55,6 @@ struct SimulationReport {
 inline constexpr int kStallActions = 1000;
 
 SimulationReport SimulateDurak(const SimulationOptions& options);
-
-// The first attacker of a freshly dealt state, with the lowest trump to show, as the deal chose it.
-FirstAttacker DealtFirstAttacker(const GameState& state, const DurakRules& rules, int firstMove);
 
 // What is wrong with the position, or an empty string: cards against `cardsInPlay`, CoverRow
 // against AttackRow, the table limit, duplicate cards, counts against present slots.
