@@ -150,6 +150,35 @@ TEST_F(DurakFlow, TimelineShowsTheUserCardAndTheComputerCover)
     EXPECT_TRUE(HasCaption(7, 2));
 }
 
+TEST_F(DurakFlow, FlightsFollowTheWindowLayout)
+{
+    Position(0, kPlain).Trump(D).Hand(kUser, "6S 9C KH").Hand(1, "7S 10C QC JH").TalonCards("AD 8H 8C");
+    TableLayout layout;
+    layout.userRowY = 480;
+    layout.computerRowY = 20;
+    layout.attackRowX = 250;
+    layout.attackRowY = 200;
+    layout.coverRowX = 270;
+    layout.coverRowY = 230;
+    State().HandSpread[3] = {100, 80};
+    Flow().layout = &layout;
+    Click("9C");
+    Timeline flights;
+    for (const Cue& cue : stage_.Cues()) {
+        if (cue.kind == CueKind::Flight)
+            flights.push_back(cue);
+    }
+    ASSERT_EQ(flights.size(), 2u);
+    // The user's second card leaves from its place in the spread hand.
+    EXPECT_EQ(flights[0].flight.fromX, 180);
+    EXPECT_EQ(flights[0].flight.fromY, 480);
+    EXPECT_EQ(flights[0].flight.toX, 250);
+    EXPECT_EQ(flights[0].flight.toY, 200);
+    EXPECT_EQ(flights[1].flight.fromY, 20);
+    EXPECT_EQ(flights[1].flight.toX, 270);
+    EXPECT_EQ(flights[1].flight.toY, 230);
+}
+
 TEST_F(DurakFlow, ComputerTakesAndTheSameAttackerLeadsAgain)
 {
     Position(0, kThrowIn).Trump(D).Hand(kUser, "9H 9S 6C").Hand(1, "6S 7S 8C").TalonCards("AD 10H 10C JC");

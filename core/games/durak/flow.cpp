@@ -1,5 +1,7 @@
 #include "core/games/durak/flow.h"
 
+#include <algorithm>
+
 #include "core/games/durak/deal.h"
 #include "core/games/durak/flow_steps.h"
 
@@ -98,6 +100,46 @@ void TidyAndShow(FlowContext& flow)
     TidyAndShow(flow, kNoSlot);
 }
 
+namespace {
+
+struct Place {
+    int x = 0;
+    int y = 0;
+};
+
+// Where slot `slot` of `pile` is drawn while AttackRow holds `attacking` cards, as the table shows
+// it: hands by their spread, the table rows by the layout's steps, other piles at their own places.
+Place PlaceOf(const FlowContext& flow, int pile, int slot, int attacking)
+{
+    const GameState& state = flow.state;
+    const Place own{state.PileX[static_cast<std::size_t>(pile)][static_cast<std::size_t>(slot)],
+                    state.PileY[static_cast<std::size_t>(pile)][static_cast<std::size_t>(slot)]};
+    if (flow.layout == nullptr)
+        return own;
+    const TableLayout& layout = *flow.layout;
+    if (pile == HandPile(kUser) || (pile == HandPile(1) && flow.rules.Players() == 2)) {
+        const HandSpreadEntry spread = state.HandSpread[static_cast<std::size_t>(RowCount(state, pile))];
+        return {spread.start + slot * spread.step,
+                pile == HandPile(kUser) ? layout.userRowY : layout.computerRowY};
+    }
+    if (pile != AttackRow && pile != CoverRow)
+        return own;
+    const auto count = static_cast<std::size_t>(std::clamp(attacking, 0, kTableRowSteps - 1));
+    if (flow.rules.variant.throwIn == ThrowInRule::BeatLastCover) {
+        // Road lays each cover beside the card it covers.
+        constexpr int kMostCoverOffset = 36;
+        const int step = layout.rowStepB[count];
+        const int x = layout.attackRowX + slot * step;
+        return {pile == AttackRow ? x : x + std::min(3 * step / 4, kMostCoverOffset), layout.attackRowY};
+    }
+    const int step = layout.rowStepA[count];
+    if (pile == AttackRow)
+        return {layout.attackRowX + slot * step, layout.attackRowY};
+    return {layout.coverRowX + slot * step, layout.coverRowY};
+}
+
+}  // namespace
+
 void LayCard(FlowContext& flow, int player, int slot, int row)
 {
     GameState& state = flow.state;
@@ -124,10 +166,13 @@ void LayCard(FlowContext& flow, int player, int slot, int row)
     if (flow.stage.Recording()) {
         FlightCue flight;
         flight.image = SlotImageIndex(state, fromPile, fromSlot, flow.settings.DeckStyle);
-        flight.fromX = state.PileX[static_cast<std::size_t>(fromPile)][static_cast<std::size_t>(shownSlot)];
-        flight.fromY = state.PileY[static_cast<std::size_t>(fromPile)][static_cast<std::size_t>(shownSlot)];
-        flight.toX = state.PileX[static_cast<std::size_t>(row)][static_cast<std::size_t>(position)];
-        flight.toY = state.PileY[static_cast<std::size_t>(row)][static_cast<std::size_t>(position)];
+        const int attackingAfter = RowCount(state, AttackRow) + (row == AttackRow ? 1 : 0);
+        const Place from = PlaceOf(flow, fromPile, shownSlot, RowCount(state, AttackRow));
+        const Place to = PlaceOf(flow, row, position, attackingAfter);
+        flight.fromX = from.x;
+        flight.fromY = from.y;
+        flight.toX = to.x;
+        flight.toY = to.y;
         flight.speed = flow.settings.AnimationSpeed;
         flight.fromPile = fromPile;
         flight.fromSlot = shownSlot;

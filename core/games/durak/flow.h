@@ -14,6 +14,7 @@
 #include "core/games/durak/first_attacker.h"
 #include "core/games/durak/rules.h"
 #include "core/persist/settings.h"
+#include "core/table/layout.h"
 #include "core/table/rng.h"
 #include "core/table/sort.h"
 #include "core/table/stage.h"
@@ -110,6 +111,8 @@ struct FlowContext {
     bool dealOver = false;
     // Big Durak: the player whose take would have overfilled his hand, and who has thereby lost.
     int fullHandTaker = kNoSlot;
+    // The window's layout, for where the flights start and end; without it they use PileX and PileY.
+    const TableLayout* layout = nullptr;
 };
 
 // A context for the game on the table (state.GameId, state.GameVariant, state.ExtraPlayers) under
