@@ -25,7 +25,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/dialogs/Aboutunit.h"
+#include "app/dialogs/Endunit.h"
 #include "app/dialogs/SaveDialogs.h"
+#include "app/dialogs/Tablenameunit.h"
 #include "app/shell/hot_key.h"
 #include "app/shell/mood_faces.h"
 #include "app/shell/themes.h"
@@ -35,6 +38,8 @@
 #include "core/games/menu_tree.h"
 #include "core/games/score_reset.h"
 #include "core/persist/language.h"
+#include "core/persist/players.h"
+#include "core/persist/statistics.h"
 #include "core/shell/clock.h"
 #include "core/shell/product.h"
 #include "core/shell/shell_texts.h"
@@ -126,6 +131,7 @@ void TFormMain::FormCreate()
         SceneFlags flags;
         flags.netRole = netRole_;
         flags.windowShown = true;
+        flags.handsOpen = handsOpen_;
         RedrawTable(state, layout_, memory_.settings, flags, scene);
     });
     session_->SetBeforeUserMove([this](const GameState& before) {
@@ -139,6 +145,8 @@ void TFormMain::FormCreate()
     };
     handlers.caption = [this](int status, int button) { ApplyCaption(status, button); };
     handlers.showPanels = [this] { ShowGamePanels(); };
+    handlers.message = [this](int message, int prefix, int mode) { ShowMessageCue(message, prefix, mode); };
+    handlers.dealOver = [this] { RefreshStatusBar(); };
     handlers.backImage = [this] { return BackImageInUse(memory_.settings); };
     player_ = new TimelinePlayer(table_, std::move(handlers), this);
     BuildMenu();
@@ -171,7 +179,13 @@ void TFormMain::FormCreate()
     RefreshMenuCaptions();
     ReportStoreProblem(UpgradeSettings(store_, memory_));
     dominoJitter_ = RollDominoJitter(rng_);
+
+    dealEnd_ = std::make_unique<DealEnd>(store_, memory_);
+    dealEnd_->netRole = netRole_;
+    dealEnd_->openHands = [this] { handsOpen_ = true; };
+    session_->SetDealEndTest(dealEnd_->Hook());
     Redraw();
+    RefreshStatusBar();
 
     timer1_ = new QTimer(this);
     timer1_->setInterval(500);
@@ -194,8 +208,20 @@ void TFormMain::BuildStatusBar()
         panel->setFrameShadow(QFrame::Sunken);
         if (i == 2 || i == 3)
             panel->setAlignment(Qt::AlignCenter);
-        statusBar()->addWidget(panel);
+        // The counts panel keeps room at both ends for the mood faces.
+        if (i == 2)
+            panel->setContentsMargins(18, 0, 18, 0);
+        if (i == 0) {
+            panel->setMinimumWidth(0);
+            panel->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        statusBar()->addWidget(panel, i == 0 ? 1 : 0);
         statusPanels_[i] = panel;
+    }
+    for (QLabel*& face : faceLabels_) {
+        face = new QLabel(statusBar());
+        face->setFixedSize(16, 16);
+        face->hide();
     }
 }
 
@@ -211,11 +237,10 @@ void TFormMain::Timer1Timer()
     StatusPanel(3)->setText(FromUtf8(ElapsedClockText(state_.GameStartTime, TimeOfDay())));
     const bool faces =
         state_.GameOnTable && memory_.settings.Statistica && (state_.GameId < 89 || state_.GameId == kSapper);
-    QLabel* facePanel = StatusPanel(1);
-    if (!faces) {
-        facePanel->clear();
+    for (QLabel* face : faceLabels_)
+        face->setVisible(faces);
+    if (!faces)
         return;
-    }
     int userFace = kNeutralFace;
     int computerFace = kNeutralFace;
     if (moodUser_ != moodComputer_) {
@@ -227,15 +252,178 @@ void TFormMain::Timer1Timer()
         userFace = moodUser_ > moodComputer_ ? happy : sad;
         computerFace = moodUser_ > moodComputer_ ? sad : happy;
     }
-    const qreal ratio = devicePixelRatioF();
-    QPixmap both(QSize(40, 16) * ratio);
-    both.setDevicePixelRatio(ratio);
-    both.fill(Qt::transparent);
-    QPainter p(&both);
-    p.drawPixmap(2, 0, MoodFace(userFace, ratio));
-    p.drawPixmap(22, 0, MoodFace(computerFace, ratio));
-    p.end();
-    facePanel->setPixmap(both);
+    for (std::size_t i = 0; i < faceLabels_.size(); ++i) {
+        faceLabels_[i]->move(StatusPanel(2)->x() + faceOffsets_[i], StatusPanel(2)->y() + 1);
+        faceLabels_[i]->raise();
+    }
+    faceLabels_[0]->setPixmap(MoodFace(userFace, devicePixelRatioF()));
+    faceLabels_[1]->setPixmap(MoodFace(computerFace, devicePixelRatioF()));
+}
+
+StatusInput TFormMain::MakeStatusInput() const
+{
+    StatusInput input;
+    input.settings = &memory_.settings;
+    input.statistics = &memory_.statistics;
+    input.texts = &texts_;
+    const PlayerSlot& player = memory_.players[static_cast<std::size_t>(RecordInUse(memory_.settings))];
+    input.iq = player.iq;
+    input.gameOnTable = state_.GameOnTable;
+    input.gameId = state_.GameId;
+    input.gameVariant = state_.GameVariant;
+    input.extraPlayers = state_.ExtraPlayers;
+    input.userScore = state_.PlayerScore[0];
+    input.computerScore = state_.PlayerScore[1];
+    input.windowWidth = width();
+    return input;
+}
+
+void TFormMain::RefreshStatusBar()
+{
+    const StatusLine line = RefreshStatusLine(MakeStatusInput());
+    if (line.resetStatistics)
+        ReportStoreProblem(store_.ResetStatistics(memory_));
+    for (int i = 0; i < 3; ++i) {
+        QLabel* panel = StatusPanel(i);
+        panel->setText(FromUtf8(line.texts[static_cast<std::size_t>(i)]));
+        // The first panel takes what the others leave, so the status bar never widens the window.
+        if (i > 0 && line.widths[static_cast<std::size_t>(i)] > 0)
+            panel->setFixedWidth(line.widths[static_cast<std::size_t>(i)]);
+    }
+    statusBar()->setVisible(memory_.settings.StatusBar);
+    moodUser_ = line.wins;
+    moodComputer_ = line.losses;
+    // The faces stand at the places the statistics text leaves free for them, measured from the
+    // status bar's left edge.
+    for (std::size_t i = 0; i < faceLabels_.size(); ++i)
+        faceOffsets_[i] = line.faceX[i] - line.widths[0] - line.widths[1];
+    Timer1Timer();
+}
+
+void TFormMain::ShowMessageCue(int message, int prefix, int mode)
+{
+    GameMessage content;
+    content.message = message;
+    if (prefix >= 0)
+        content.prefix = T(prefix);
+    content.resultMode = mode != kMessagePlain;
+    content.notCounted = mode == kMessageResultNotCounted;
+    content.score = ResultBoxScore(MakeStatusInput());
+    content.netRole = netRole_;
+    content.colorTheme = ColorThemeInUse(memory_.settings);
+    content.windowCaption = windowTitle();
+    bool opened = false;
+    content.openGame = [this, &opened] {
+        const std::optional<std::filesystem::path> file = ChooseGameToOpen(this, folders_.dataFolder);
+        if (!file)
+            return false;
+        LoadInputs inputs;
+        inputs.netRole = netRole_;
+        inputs.chosenFile = *file;
+        GameState probe = state_;
+        const LoadResult loaded = LoadSnapshot(probe, SnapshotSource::ChosenFile, Places(), inputs);
+        if (!loaded.ok) {
+            ShowSavedGameMessage(this, texts_, loaded.message);
+            return false;
+        }
+        pendingOpen_ = *file;
+        opened = true;
+        return true;
+    };
+    content.showHelp = [this] { FormsOpen(7); };
+    const int choice = ShowGameMessage(texts_, content, this);
+    if (!content.resultMode)
+        return;
+    // The answer starts a new deal, a restart or an open; that must not happen inside the timeline
+    // that is playing, so it waits for the player to return.
+    QTimer::singleShot(0, this, [this, choice] { FollowEndChoice(choice); });
+}
+
+void TFormMain::FollowEndChoice(int choice)
+{
+    EndFollowUp follow = EndFollowUp::None;
+    PlayTimeline(session_->Run(
+        [&](GameState& state, Stage& stage) { follow = dealEnd_->Answer(state, stage, choice); }));
+    RefreshStatusBar();
+    UpdateCaption();
+    switch (choice) {
+        case kEndPlayAgain:
+            FinishPlayback();
+            state_.GameOnTable = true;
+            Restore(SnapshotSource::Restart);
+            return;
+        case kEndOpenGame:
+            if (pendingOpen_) {
+                FinishPlayback();
+                state_.GameOnTable = true;
+                Restore(SnapshotSource::ChosenFile, *std::exchange(pendingOpen_, std::nullopt));
+            }
+            return;
+        case kEndQuit:
+            close();
+            return;
+        default:
+            break;
+    }
+    if (follow == EndFollowUp::NewDeal) {
+        StartNewDeal();
+    } else if (follow == EndFollowUp::CheatCheck) {
+        PlayTimeline(session_->Run(
+            [this](GameState& state, Stage& stage) { dealEnd_->StartCheatCheck(state, stage); }));
+    }
+}
+
+void TFormMain::ChoosePlayerAtStart()
+{
+    if (!StartupChoiceNeeded(memory_.settings))
+        return;
+    ShowPlayers(false);
+}
+
+void TFormMain::ShowPlayers(bool confirmed)
+{
+    TFormTableName players(
+        store_, memory_, texts_, confirmed,
+        [this](int message) {
+            QMessageBox::information(this, QString::fromUtf8(kProductName), T(MessageText(message)));
+        },
+        this);
+    players.exec();
+    if (players.ClosedWithoutChoice())
+        ReportStoreProblem(ChooseDefaultPlayerAtStart(store_, memory_));
+    if (players.PlayersChanged() || players.ClosedWithoutChoice()) {
+        texts_ = LoadLanguage(folders_.programFolder, LanguageInUse(memory_.settings));
+        RefreshMenuCaptions();
+        ApplyGeometry();
+    }
+    UpdateCaption();
+    RefreshStatusBar();
+    if (players.NewDealNeeded() || players.ClosedWithoutChoice()) {
+        if (state_.GameOnTable && CanDeal(state_.GameId, state_.GameVariant))
+            StartNewDeal();
+    }
+}
+
+void TFormMain::ShowAbout()
+{
+    const int language = LanguageInUse(memory_.settings);
+    const QString help =
+        QDir(QString::fromStdString(folders_.programFolder.string()))
+            .absoluteFilePath(QStringLiteral("Help/") +
+                              QString::fromLatin1(kHelpFiles[static_cast<std::size_t>(language)]));
+    TFormAbout about(texts_, language, ColorThemeInUse(memory_.settings), QUrl::fromLocalFile(help), this);
+    about.exec();
+}
+
+void TFormMain::CountAbandoned()
+{
+    if (!state_.GameOnTable || !dealUnderWay_ || session_->DealOver() || dealEnd_->AnswerPending())
+        return;
+    if (!AbandonCounts(memory_.settings, state_.GameId))
+        return;
+    ReportStoreProblem(
+        CountAbandonedDeal(store_, memory_, IqGameOf(state_.GameId, state_.GameVariant, memory_.settings)));
+    RefreshStatusBar();
 }
 
 void TFormMain::PlaceMoveButton()
@@ -375,8 +563,10 @@ bool TFormMain::HandleKey(const QKeyEvent& key)
     const KeyOutcome outcome = PressKey(tableKey, keys_, memory_.settings, state_, layout_, KeyInputs{});
     if (!outcome.handled)
         return false;
-    if (outcome.changedSetting)
+    if (outcome.changedSetting) {
         StoreSetting(*outcome.changedSetting, GetSetting(memory_.settings, *outcome.changedSetting));
+        session_->SettingsChanged();
+    }
     if (outcome.minimizeMode > 0)
         HideByEscape();
     if (outcome.redraw)
@@ -716,6 +906,7 @@ void TFormMain::ApplyMenuDecision(const MenuDecision& decision)
 
 void TFormMain::MMGameClick(int sender)
 {
+    FinishPlayback();
     const MenuDecision decision = DecideGameClick(MenuInputFor(sender));
     switch (decision.outcome) {
         case MenuOutcome::NetworkNotStarted:
@@ -732,6 +923,8 @@ void TFormMain::MMGameClick(int sender)
             break;
     }
     ApplyMenuDecision(decision);
+    if (decision.dealStart == DealStart::NewDeal)
+        CountAbandoned();
     StoreSetting(SettingId::LastGameId, decision.gameId);
     StoreSetting(SettingId::LastGameVariant, decision.gameVariant);
     PutGameOnTable(decision.gameId, decision.gameVariant, decision.scoreReset);
@@ -742,7 +935,10 @@ void TFormMain::MMGameClick(int sender)
 
 void TFormMain::MNewGameClick()
 {
+    FinishPlayback();
     const NewGameDecision decision = DecideNewGame(MenuInputFor(menu::MNewGame));
+    if (decision.dealStart == DealStart::NewDeal)
+        CountAbandoned();
     state_.GameOnTable = true;
     UpdateCaption();
     if (decision.dealStart == DealStart::NewDeal) {
@@ -761,6 +957,7 @@ void TFormMain::StartNewDeal()
     const NewDealResult result = NewDeal(state_, memory_.settings, rng_, dealSession_, inputs);
     if (!result.dealt)
         return;
+    handsOpen_ = false;
     dealUnderWay_ = true;
     for (DealCue cue : result.cues) {
         switch (cue) {
@@ -779,9 +976,10 @@ void TFormMain::StartNewDeal()
                 keys_.shortcutsAllowed = true;
                 break;
             case DealCue::RefreshStatistics:
+                RefreshStatusBar();
+                break;
             case DealCue::RestartAssistant:
-                // The statistics line and the assistant window come with their own parts of the
-                // program.
+                // The card-tracking window comes with its own part of the program.
                 break;
         }
     }
@@ -867,9 +1065,16 @@ void TFormMain::Restore(SnapshotSource source, const std::filesystem::path& file
 
 void TFormMain::FormsOpen(int tag)
 {
+    constexpr int kTagPlayers = 1;
+    constexpr int kTagAbout = 4;
     constexpr int kTagLibrary = 6;
     constexpr int kTagHelp = 7;
-    if (tag == kTagLibrary) {
+    FinishPlayback();
+    if (tag == kTagPlayers) {
+        ShowPlayers(true);
+    } else if (tag == kTagAbout) {
+        ShowAbout();
+    } else if (tag == kTagLibrary) {
         OpenHelpFile(QString::fromLatin1(kLibraryFile));
     } else if (tag == kTagHelp) {
         const int language = LanguageInUse(memory_.settings);

@@ -8,8 +8,10 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/games/catalogue.h"
+#include "core/games/deal_end.h"
 #include "core/games/menu_dispatch.h"
 #include "core/games/table_session.h"
 #include "core/persist/language_texts.h"
@@ -66,6 +68,8 @@ public:
 
     // Deals the game remembered from the last run when the player wants a deal at start.
     void DealStoredGame();
+    // At start, a player other than the first confirms himself in the players table.
+    void ChoosePlayerAtStart();
 
     // A second copy of the program asked this one to come back; mode is its `Minimize` value.
     void RestoreRequest(int mode);
@@ -131,6 +135,17 @@ private:
     bool HandleKey(const QKeyEvent& key);
     SavedGamePlaces Places() const { return SavedGamePlaces{store_, memory_}; }
     void Restore(SnapshotSource source, const std::filesystem::path& file = {});
+    // The Message cue: the result box or a plain message; the answer to a result starts what
+    // follows once the timeline has been played.
+    void ShowMessageCue(int message, int prefix, int mode);
+    void FollowEndChoice(int choice);
+    // Rebuilds the four panels of the status bar from the statistics of the player in use.
+    void RefreshStatusBar();
+    StatusInput MakeStatusInput() const;
+    void ShowPlayers(bool confirmed);
+    void ShowAbout();
+    // "Новая" or another game while a deal is under way: the abandoned deal may count as a loss.
+    void CountAbandoned();
     // The outer and client size the table is laid out for.
     WindowSize CurrentWindowSize() const;
 
@@ -164,6 +179,14 @@ private:
     // The sounds' own draws (the phrases' variants), apart from the game's generator.
     Rng soundRng_{1};
     KeyState keys_;
+    std::unique_ptr<DealEnd> dealEnd_;
+    // The deal is over and the opponents' cards are shown.
+    bool handsOpen_ = false;
+    // The file the result box's "Открыть" chose, opened once the box has closed.
+    std::optional<std::filesystem::path> pendingOpen_;
+    std::array<QLabel*, 2> faceLabels_{};
+    // Where the faces stand inside the counts panel.
+    std::array<int, 2> faceOffsets_{2, 230};
     // The release of a click that fast-forwarded the table is not a move.
     bool swallowRelease_ = false;
     // The two counters the mood faces compare: the user's and the computer's side.

@@ -43,6 +43,7 @@ int main(int argc, char** argv)
         return 0;
     QObject::connect(&instance, &SingleInstance::RestoreRequested, &window, &TFormMain::RestoreRequest);
     window.show();
+    window.ChoosePlayerAtStart();
     window.DealStoredGame();
     return QApplication::exec();
 }

@@ -63,8 +63,26 @@ void TableSession::BindEngine()
         return;
     flow_.emplace(durak::MakeFlowContext(state_, settings_, rng_, stage_, discards_));
     flow_->network = netRole_ != kNoNetRole;
+    flow_->layout = &layout_;
     flow_->beforeUserMove = beforeUserMove_;
     flow_->dealEndTest = dealEndTest_;
+}
+
+void TableSession::SettingsChanged()
+{
+    facts_ = PointerFactsFor(settings_, netRole_);
+    if (!flow_)
+        return;
+    // The engine copies its rules and sort order from the settings when it is made.
+    const bool over = flow_->dealOver;
+    std::vector<durak::NetMove> outbox = std::move(flow_->outbox);
+    flow_.emplace(durak::MakeFlowContext(state_, settings_, rng_, stage_, discards_));
+    flow_->network = netRole_ != kNoNetRole;
+    flow_->layout = &layout_;
+    flow_->beforeUserMove = beforeUserMove_;
+    flow_->dealEndTest = dealEndTest_;
+    flow_->dealOver = over;
+    flow_->outbox = std::move(outbox);
 }
 
 TableCommand TableSession::Command()
@@ -97,11 +115,24 @@ Timeline TableSession::Resume()
     return stage_.Take();
 }
 
+Timeline TableSession::Finish()
+{
+    // A command that changed the table ends on a frame of it, so that what the window shows after
+    // the last caption is exactly the state.
+    Timeline timeline = stage_.Take();
+    if (!timeline.empty() && timeline.back().kind != CueKind::Frame) {
+        stage_.Frame(state_);
+        Timeline last = stage_.Take();
+        timeline.insert(timeline.end(), last.begin(), last.end());
+    }
+    return timeline;
+}
+
 Timeline TableSession::PointerDown(const PointerEvent& event)
 {
     TableCommand command = Command();
     TablePointerDown(command, event);
-    return stage_.Take();
+    return Finish();
 }
 
 Cursor TableSession::PointerMove(const PointerEvent& event)
@@ -114,28 +145,28 @@ Timeline TableSession::PointerUp(const PointerEvent& event)
 {
     TableCommand command = Command();
     TablePointerUp(command, event);
-    return stage_.Take();
+    return Finish();
 }
 
 Timeline TableSession::DoubleClick(const PointerEvent& event)
 {
     TableCommand command = Command();
     TableDoubleClick(command, event);
-    return stage_.Take();
+    return Finish();
 }
 
 Timeline TableSession::PressButton()
 {
     TableCommand command = Command();
     KeyPressButton(command);
-    return stage_.Take();
+    return Finish();
 }
 
 Timeline TableSession::PlaySlot(int slot, bool shift)
 {
     TableCommand command = Command();
     KeyPlaySlot(command, slot, shift);
-    return stage_.Take();
+    return Finish();
 }
 
 Timeline TableSession::Run(const std::function<void(GameState&, Stage&)>& command)

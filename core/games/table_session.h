@@ -33,6 +33,10 @@ public:
     // Network facts the pointer layer needs.
     void SetNetRole(int netRole);
 
+    // A setting changed during the deal (the keys' sort order, the settings dialog): the engine
+    // reads the new rules and order from now on.
+    void SettingsChanged();
+
     // The deal just dealt is shown (animated when the settings say so) and the game's opening is
     // played: the computer's first lead, the status and the button.
     Timeline ShowDeal(const WindowSize& window);
@@ -65,6 +69,7 @@ private:
     // Builds the engine for the game on the table, or drops it for a game without one.
     void BindEngine();
     TableCommand Command();
+    Timeline Finish();
 
     GameState& state_;
     const Settings& settings_;

@@ -1,0 +1,129 @@
+// The table session as the window drives it: a dealt Durak game is shown and opened, a click on a
+// card of the user's hand plays it, and the answers come back as timelines that end on the table
+// as it now stands.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/games/durak/pile_roles.h"
+#include "core/games/durak/rules.h"
+#include "core/games/game_ids.h"
+#include "core/games/table_session.h"
+#include "core/table/new_deal.h"
+
+namespace karvolint {
+namespace {
+
+class TableSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state_ = std::make_unique<GameState>();
+        state_->GameId = kDurakSimple;
+        state_->GameVariant = 1;
+        state_->TurnPlayer = kTurnUndecided;
+        settings_.ShufflePasses = 20;
+        // The user always leads, so that the first click is a lead.
+        settings_.FirstMove = 2;
+        ASSERT_TRUE(NewDeal(*state_, settings_, rng_, deals_, {1234}).dealt);
+        LayoutInputs inputs;
+        inputs.window = WindowFromOuterSize(800, 600);
+        LayoutTable(*state_, layout_, inputs);
+        session_ = std::make_unique<TableSession>(*state_, settings_, layout_, rng_);
+        session_->SetPainter([this](const GameState& state, Scene& scene) {
+            RedrawTable(state, layout_, settings_, SceneFlags{}, scene);
+        });
+    }
+
+    static int Count(const Timeline& timeline, CueKind kind)
+    {
+        return static_cast<int>(
+            std::count_if(timeline.begin(), timeline.end(), [kind](const Cue& c) { return c.kind == kind; }));
+    }
+
+    // The middle of the user's hand card `slot` as the table shows it.
+    std::pair<int, int> HandCardCentre(int slot) const
+    {
+        const int pile = durak::HandPile(kUser);
+        const int n = state_->PileCount[static_cast<std::size_t>(pile)];
+        const HandSpreadEntry spread = state_->HandSpread[static_cast<std::size_t>(n)];
+        const int x = spread.start + spread.step * slot + std::min(spread.step, kCardWidth) / 2;
+        return {x, layout_.userRowY + kCardHeight / 2};
+    }
+
+    std::unique_ptr<GameState> state_;
+    Settings settings_;
+    Rng rng_{9};
+    DealSession deals_;
+    TableLayout layout_;
+    std::unique_ptr<TableSession> session_;
+};
+
+TEST_F(TableSessionTest, ShowingTheDealEndsOnTheDealtTable)
+{
+    const Timeline timeline = session_->ShowDeal(WindowFromOuterSize(800, 600));
+    ASSERT_FALSE(timeline.empty());
+    EXPECT_GT(Count(timeline, CueKind::Flight), 0);
+    EXPECT_EQ(Count(timeline, CueKind::ShowPanels), 1);
+    EXPECT_EQ(timeline.back().kind, CueKind::Frame);
+    ASSERT_NE(session_->Durak(), nullptr);
+    EXPECT_FALSE(session_->DealOver());
+}
+
+TEST_F(TableSessionTest, ClickOnAHandCardLeadsItAndTheComputerAnswers)
+{
+    session_->ShowDeal(WindowFromOuterSize(800, 600));
+    ASSERT_EQ(state_->TurnPlayer, kUser);
+    const int handBefore = state_->PileCount[static_cast<std::size_t>(durak::HandPile(kUser))];
+    const auto [x, y] = HandCardCentre(0);
+
+    PointerEvent event;
+    event.x = x;
+    event.y = y;
+    session_->PointerDown(event);
+    const Timeline timeline = session_->PointerUp(event);
+
+    EXPECT_EQ(state_->PileCount[static_cast<std::size_t>(durak::HandPile(kUser))], handBefore - 1);
+    EXPECT_EQ(state_->PileCount[static_cast<std::size_t>(durak::AttackRow)], 1);
+    EXPECT_GT(Count(timeline, CueKind::Flight), 0);
+    EXPECT_GT(Count(timeline, CueKind::Caption), 0);
+    EXPECT_EQ(timeline.back().kind, CueKind::Frame);
+}
+
+TEST_F(TableSessionTest, ClickBesideTheCardsChangesNothing)
+{
+    session_->ShowDeal(WindowFromOuterSize(800, 600));
+    const GameState before = *state_;
+    PointerEvent event;
+    event.x = 2;
+    event.y = 2;
+    session_->PointerDown(event);
+    session_->PointerUp(event);
+    EXPECT_EQ(state_->Piles, before.Piles);
+    EXPECT_EQ(state_->PileCount, before.PileCount);
+}
+
+TEST_F(TableSessionTest, UndoHookSeesThePositionBeforeTheUsersMove)
+{
+    GameState seen;
+    int calls = 0;
+    session_->SetBeforeUserMove([&](const GameState& s) {
+        seen = s;
+        ++calls;
+    });
+    session_->ShowDeal(WindowFromOuterSize(800, 600));
+    const GameState before = *state_;
+    const auto [x, y] = HandCardCentre(0);
+    PointerEvent event;
+    event.x = x;
+    event.y = y;
+    session_->PointerDown(event);
+    session_->PointerUp(event);
+    ASSERT_GE(calls, 1);
+    EXPECT_EQ(seen.Piles, before.Piles);
+}
+
+}  // namespace
+}  // namespace karvolint
