@@ -103,6 +103,7 @@ constexpr std::array kCatalogue = {
             "messages 15, 16: partner's name, address or port missing; the network game has not started"},
     TextUse{522, 525, Persistence,
             "messages 17..20: password missing, no player chosen, wrong password, all places taken"},
+    TextUse{526, 526, Persistence, "message 21: a name or password holds a character it cannot keep"},
     TextUse{527, 531, CardGames, "messages 22..26: refused declarations of Terts, Deberts and Bezik"},
     TextUse{532, 532, Dialogs, "message 27: a deal of a longer game is over, the game goes on"},
     TextUse{533, 533, Network, "message 28: the partner folded in Poker (follows the partner's name)"},
