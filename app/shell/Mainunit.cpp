@@ -149,6 +149,10 @@ void TFormMain::FormCreate()
     handlers.dealOver = [this] { RefreshStatusBar(); };
     handlers.backImage = [this] { return BackImageInUse(memory_.settings); };
     player_ = new TimelinePlayer(table_, std::move(handlers), this);
+    // Undo, restart and save become possible as the game goes on; their short cuts work only while
+    // their items are enabled, so the items follow every step rather than only the menu's opening.
+    connect(player_, &TimelinePlayer::Finished, this,
+            [this] { ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame))); });
     BuildMenu();
     auto* languageKey = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(languageKey, &QShortcut::activated, this, &TFormMain::SwitchLanguageByKey);
@@ -958,6 +962,9 @@ void TFormMain::StartNewDeal()
     if (!result.dealt)
         return;
     handsOpen_ = false;
+    // The last deal's comment and button go until the new deal shows its own.
+    table_->SetComment(QString(), 0, 0);
+    buttonMove_->hide();
     dealUnderWay_ = true;
     for (DealCue cue : result.cues) {
         switch (cue) {
