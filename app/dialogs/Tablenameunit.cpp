@@ -48,6 +48,10 @@ TFormTableName::TFormTableName(const SettingsStore& store, StoreMemory& memory, 
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->setVisible(true);
     grid_->horizontalHeader()->setSectionsClickable(true);
+    // Every column is seen at once: the name takes what the numbers leave.
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormTableName::SortBy);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { ChooseSelected(); });
 
@@ -79,7 +83,7 @@ TFormTableName::TFormTableName(const SettingsStore& store, StoreMemory& memory, 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
     layout->addLayout(buttons);
-    resize(640, 380);
+    resize(700, 400);
 
     runPassword_ = [this](PasswordMode mode, int slot) -> std::optional<PasswordAnswer> {
         TFormName dialog(store_, memory_, texts_, mode, slot, showMessage_, this);
