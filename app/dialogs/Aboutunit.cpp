@@ -21,16 +21,18 @@ struct AboutTexts {
     const char* version;
     const char* webLabel;
     const char* contactLabel;
+    const char* makers;
 };
 
 // The box's own texts, by language; they are not in the language files.
 constexpr std::array<AboutTexts, 3> kAboutTexts = {{
-    {"О программе", "Карточная игра в дурака", 262, "Версия 7.2 - 1 марта 2013 г. ", "Веб сайт", "Контакт"},
-    {"About Karvolint", "Karvolint", 190, "Version 7.2 - march 1 2013 y.", "Web site", "Contact"},
-    {"Uber Karvolint", "Karvolint", 190, "Version 7.2 - march 1, 2013 j.", "Web seite", "Kontakt"},
+    {"О программе", "Карточная игра в дурака", 262, "Версия 7.2 - 1 марта 2013 г. ", "Веб сайт", "Контакт",
+     "Разработчики Karvolint"},
+    {"About Karvolint", "Karvolint", 190, "Version 7.2 - march 1 2013 y.", "Web site", "Contact",
+     "The Karvolint developers"},
+    {"Uber Karvolint", "Karvolint", 190, "Version 7.2 - march 1, 2013 j.", "Web seite", "Kontakt",
+     "Die Entwickler von Karvolint"},
 }};
-
-constexpr const char* kMakers = "The Karvolint developers";
 
 constexpr int kOkText = 499;
 constexpr int kPlainTheme = 17;
@@ -102,7 +104,7 @@ TFormAbout::TFormAbout(const LanguageTexts& texts, int language, int colorTheme,
     description_->setGeometry(kLeft, 14, about.descriptionWidth, 26);
     version_ = new QLabel(QString::fromUtf8(about.version), this);
     version_->setGeometry(kLeft, 46, width - 2 * kLeft, 20);
-    maker_ = new QLabel(QString::fromUtf8(kMakers), this);
+    maker_ = new QLabel(QString::fromUtf8(about.makers), this);
     maker_->setGeometry(kLeft, 70, width - 2 * kLeft, 20);
 
     auto* webLabel = new QLabel(QString::fromUtf8(about.webLabel) + QLatin1Char(':'), this);
@@ -112,10 +114,11 @@ TFormAbout::TFormAbout(const LanguageTexts& texts, int language, int colorTheme,
     web_->setToolTip(helpPage.toDisplayString());
     web_->setGeometry(kLinkLeft, 100, width - kLinkLeft - kLeft, 20);
 
-    auto* contactLabel = new QLabel(QString::fromUtf8(about.contactLabel) + QLatin1Char(':'), this);
-    contactLabel->setGeometry(kLeft, 124, kLinkLeft - kLeft, 20);
+    // The contact line appears once the makers have given an address to write to.
     const QString address = QString::fromUtf8(kContactAddress);
     if (!address.isEmpty()) {
+        auto* contactLabel = new QLabel(QString::fromUtf8(about.contactLabel) + QLatin1Char(':'), this);
+        contactLabel->setGeometry(kLeft, 124, kLinkLeft - kLeft, 20);
         mail_ = new LinkLabel(address, QUrl(QStringLiteral("mailto:") + address), this);
         mail_->setObjectName(QStringLiteral("LabelMail"));
         mail_->setGeometry(kLinkLeft, 124, width - kLinkLeft - kLeft, 20);

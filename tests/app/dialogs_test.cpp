@@ -170,7 +170,7 @@ TEST(AboutBoxTest, SpeaksTheLanguageAndLinksTheHelp)
     TFormAbout russian(SomeTexts(), 0, 3, help);
     EXPECT_EQ(russian.Description()->width(), 262);
     EXPECT_EQ(russian.width(), english.width() + 8);
-    EXPECT_EQ(russian.Maker()->text(), QStringLiteral("The Karvolint developers"));
+    EXPECT_EQ(russian.Maker()->text(), QStringLiteral("Разработчики Karvolint"));
 }
 
 // ---- The players table ----
