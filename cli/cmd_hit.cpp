@@ -60,24 +60,11 @@ static const Registrar reg("hit", "Deal a game and print the card under the poin
     app.add_option("--x", options->x, "Pointer x in the window's client area")->required();
     app.add_option("--y", options->y, "Pointer y in the window's client area")->required();
     app.callback([options] {
-        DealRequest request;
-        request.game = options->table.game;
-        request.variant = options->table.variant;
-        request.players = options->table.players;
-        request.seed = options->seed;
-        for (const std::string& assignment : options->sets)
-            ApplySettingAssignment(request.settings, assignment);
-        const WindowSize window = WindowForOptions(options->table);
-        std::unique_ptr<GameState> state = DealFresh(request);
-        LayoutInputs inputs;
-        inputs.window = window;
-        inputs.netRole = options->netRole;
-        TableLayout layout;
-        LayoutTable(*state, layout, inputs);
+        DealtTable table = DealAndLayOut(options->table, options->seed, options->sets, options->netRole);
         PointerState pointer;
-        const PointerFacts facts = PointerFactsFor(request.settings, options->netRole);
-        const int hit = HitTest(*state, pointer, layout, facts, options->x, options->y);
-        PrintJson(HitToJson(*state, hit));
+        const PointerFacts facts = PointerFactsFor(table.settings, options->netRole);
+        const int hit = HitTest(*table.state, pointer, table.layout, facts, options->x, options->y);
+        PrintJson(HitToJson(*table.state, hit));
     });
 });
 

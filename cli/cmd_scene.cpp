@@ -91,23 +91,11 @@ static const Registrar reg("scene", "Deal a game and print the table's draw oper
     app.add_option("--net-role", options->netRole, "-1 no network game, 1 serving side, 0 connecting side")
         ->check(CLI::Range(kNoNetRole, kNetLeader));
     app.callback([options] {
-        DealRequest request;
-        request.game = options->table.game;
-        request.variant = options->table.variant;
-        request.players = options->table.players;
-        request.seed = options->seed;
-        for (const std::string& assignment : options->sets)
-            ApplySettingAssignment(request.settings, assignment);
-        const WindowSize window = WindowForOptions(options->table);
-        std::unique_ptr<GameState> state = DealFresh(request);
-        LayoutInputs inputs;
-        inputs.window = window;
-        inputs.netRole = options->netRole;
-        TableLayout layout;
-        LayoutTable(*state, layout, inputs);
+        const DealtTable table =
+            DealAndLayOut(options->table, options->seed, options->sets, options->netRole);
         SceneFlags flags;
         flags.netRole = options->netRole;
-        PrintJson(SceneToJson(RedrawTable(*state, layout, request.settings, flags)));
+        PrintJson(SceneToJson(RedrawTable(*table.state, table.layout, table.settings, flags)));
     });
 });
 

@@ -65,4 +65,25 @@ TableLayout LayoutForOptions(const TableOptions& options, GameState& state)
     return layout;
 }
 
+DealtTable DealAndLayOut(const TableOptions& options, std::int64_t seed, const std::vector<std::string>& sets,
+                         int netRole)
+{
+    DealRequest request;
+    request.game = options.game;
+    request.variant = options.variant;
+    request.players = options.players;
+    request.seed = seed;
+    for (const std::string& assignment : sets)
+        ApplySettingAssignment(request.settings, assignment);
+    DealtTable table;
+    const WindowSize window = WindowForOptions(options);
+    table.state = DealFresh(request);
+    table.settings = request.settings;
+    LayoutInputs inputs;
+    inputs.window = window;
+    inputs.netRole = netRole;
+    LayoutTable(*table.state, table.layout, inputs);
+    return table;
+}
+
 }  // namespace karvolint::cli

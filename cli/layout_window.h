@@ -4,6 +4,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/persist/settings.h"
 #include "core/table/layout.h"
 #include "core/table/state.h"
 
@@ -31,5 +37,14 @@ WindowSize WindowForOptions(const TableOptions& options);
 // Sets the state's game, variant and players from the options (checked against the catalogue) and
 // lays it out. Throws CliError for a game or variant that does not exist.
 TableLayout LayoutForOptions(const TableOptions& options, GameState& state);
+
+// A game dealt with a seed and the --set assignments, and laid out for the window of the options.
+struct DealtTable {
+    std::unique_ptr<GameState> state;
+    Settings settings;
+    TableLayout layout;
+};
+DealtTable DealAndLayOut(const TableOptions& options, std::int64_t seed, const std::vector<std::string>& sets,
+                         int netRole);
 
 }  // namespace karvolint::cli
