@@ -1128,6 +1128,10 @@ void TFormMain::SubRussianMenuClick(int tag)
     texts_ = LoadLanguage(folders_.programFolder, LanguageInUse(memory_.settings));
     UpdateCaption();
     RefreshMenuCaptions();
+    RefreshStatusBar();
+    // The comment and the button say what they said, in the new language.
+    if (state_.GameOnTable && dealUnderWay_)
+        ApplyCaption(state_.StatusCode, state_.ButtonCode);
     update();
 }
 
