@@ -117,9 +117,11 @@ TEST_F(MainWindowTest, ChoosingAGameDealsItAndNewDealsAgain)
 {
     TFormMain window(folders_);
     window.MenuItem(menu::MMThrowUp_s)->trigger();
-    // Plain Durak for two: six cards each, the rest in the talon.
+    // Plain Durak for two: six cards each, the rest in the talon. A computer that attacks first
+    // has already led one of its six.
+    constexpr int kAttackRow = 6;
     EXPECT_EQ(window.State().PileCount[0], 6);
-    EXPECT_EQ(window.State().PileCount[1], 6);
+    EXPECT_EQ(window.State().PileCount[1] + window.State().PileCount[kAttackRow], 6);
     int inPlay = 0;
     for (int pile = 0; pile < kPiles; ++pile)
         inPlay += window.State().PileCount[static_cast<std::size_t>(pile)];
