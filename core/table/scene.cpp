@@ -108,6 +108,34 @@ bool JokerOption(const Painter& p)
     return p.state.GameId == kPoker && p.settings.PokerJokerZamenyaet == 1;
 }
 
+// With more than two at the table the user must see who plays against whom: an arrow points from
+// the attacker to the table and from the table to the defender. The computers sit above the table,
+// so their attacker's arrow points down and their defender's up; the user's arrows, beside his row
+// below the table, point the other way.
+void DrawDirectionMarks(Painter& p)
+{
+    constexpr int kArrowSide = 14;
+    constexpr int kGap = 4;
+    const int players = ComputerSeats(p.state) + 1;
+    const auto mark = [&p, players](int player, bool attacks) {
+        if (player < 0 || player >= players)
+            return;
+        if (player == kUser) {
+            const int count = p.Count(kUserHand);
+            const HandSpreadEntry s = p.state.HandSpread[static_cast<std::size_t>(count)];
+            p.Picture(DrawKind::Arrow, attacks ? kArrowUp : kArrowDown, s.start - kArrowSide - kGap,
+                      p.layout.userRowY + (kCardHeight - kArrowSide) / 2);
+            return;
+        }
+        p.Picture(DrawKind::Arrow, attacks ? kArrowDown : kArrowUp,
+                  p.X(player, 0) + (kCardWidth - kArrowSide) / 2, p.layout.computerRowY + kCardHeight + kGap);
+    };
+    if (p.state.TurnPlayer == p.state.Defender)
+        return;
+    mark(p.state.TurnPlayer, true);
+    mark(p.state.Defender, false);
+}
+
 void DrawComputerHands(Painter& p)
 {
     const GameId id = p.state.GameId;
@@ -130,7 +158,9 @@ void DrawComputerHands(Painter& p)
         }
         return;
     }
-    // More than two players: every computer's hand is a stack at its own places.
+    // More than two players: the marks of who attacks whom, then every computer's hand as a stack
+    // at its own places.
+    DrawDirectionMarks(p);
     for (int pile = 1; pile <= ComputerSeats(p.state); ++pile) {
         int top = -1;
         for (int slot = 0; slot < kSlots; ++slot) {

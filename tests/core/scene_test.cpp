@@ -378,6 +378,44 @@ TEST_F(DealtScene, SixPlayerDurakDrawsEveryComputerAsAStackOfBacks)
     EXPECT_TRUE(Shown(scene, 0, 0)->faceUp);
 }
 
+TEST_F(DealtScene, DirectionMarksPointFromTheAttackerToTheDefender)
+{
+    const auto arrows = [](const Scene& scene) {
+        std::vector<DrawOp> found;
+        for (const DrawOp& op : scene.ops)
+            if (op.kind == DrawKind::Arrow)
+                found.push_back(op);
+        return found;
+    };
+    settings.ExtraPlayers = 2;
+    Deal(kDurakSimple, 0);
+    // Two computers playing each other: the attacker's arrow points down to the table, the
+    // defender's up from it, each under its own stack.
+    state->TurnPlayer = 1;
+    state->Defender = 2;
+    std::vector<DrawOp> marks = arrows(Draw());
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].image, kArrowDown);
+    EXPECT_EQ(marks[0].x, state->PileX[1][0] + (kCardWidth - 14) / 2);
+    EXPECT_EQ(marks[1].image, kArrowUp);
+    EXPECT_EQ(marks[1].x, state->PileX[2][0] + (kCardWidth - 14) / 2);
+    EXPECT_GT(marks[1].y, state->PileY[2][0]);
+
+    // The user attacks: his arrow stands left of his row and points up to the table.
+    state->TurnPlayer = 0;
+    state->Defender = 1;
+    marks = arrows(Draw());
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].image, kArrowUp);
+    EXPECT_LT(marks[0].x, state->HandSpread[static_cast<std::size_t>(state->PileCount[0])].start);
+    EXPECT_EQ(marks[1].image, kArrowUp);
+
+    // Two at the table need no marks.
+    settings.ExtraPlayers = 0;
+    Deal(kDurakSimple, 0);
+    EXPECT_TRUE(arrows(Draw()).empty());
+}
+
 // ---- Showing the deal ----
 
 TEST(ShowDealSequence, PatienceRepaintsTheStatusBarAndNetworkGamesDoNotWait)
