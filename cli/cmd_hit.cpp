@@ -20,10 +20,7 @@ namespace karvolint::cli {
 namespace {
 
 struct HitOptions {
-    TableOptions table;
-    std::int64_t seed = 0;
-    std::vector<std::string> sets;
-    int netRole = kNoNetRole;
+    DealOptions deal;
     int x = 0;
     int y = 0;
 };
@@ -51,18 +48,13 @@ nlohmann::json HitToJson(const GameState& state, int hit)
 
 static const Registrar reg("hit", "Deal a game and print the card under the pointer", [](CLI::App& app) {
     auto options = std::make_shared<HitOptions>();
-    AddTableOptions(app, options->table);
-    app.add_option("--seed", options->seed, "Seed of the shuffle, as the program uses the time in seconds")
-        ->required();
-    app.add_option("--set", options->sets, "A setting by name, Name=Value; may be repeated");
-    app.add_option("--net-role", options->netRole, "-1 no network game, 1 serving side, 0 connecting side")
-        ->check(CLI::Range(kNoNetRole, kNetLeader));
+    AddDealOptions(app, options->deal);
     app.add_option("--x", options->x, "Pointer x in the window's client area")->required();
     app.add_option("--y", options->y, "Pointer y in the window's client area")->required();
     app.callback([options] {
-        DealtTable table = DealAndLayOut(options->table, options->seed, options->sets, options->netRole);
+        DealtTable table = DealAndLayOut(options->deal);
         PointerState pointer;
-        const PointerFacts facts = PointerFactsFor(table.settings, options->netRole);
+        const PointerFacts facts = PointerFactsFor(table.settings, options->deal.netRole);
         const int hit = HitTest(*table.state, pointer, table.layout, facts, options->x, options->y);
         PrintJson(HitToJson(*table.state, hit));
     });

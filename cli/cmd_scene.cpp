@@ -17,13 +17,6 @@ namespace karvolint::cli {
 
 namespace {
 
-struct SceneOptions {
-    TableOptions table;
-    std::int64_t seed = 0;
-    std::vector<std::string> sets;
-    int netRole = kNoNetRole;
-};
-
 const char* KindName(DrawKind kind)
 {
     switch (kind) {
@@ -83,16 +76,10 @@ nlohmann::json SceneToJson(const Scene& scene)
 }  // namespace
 
 static const Registrar reg("scene", "Deal a game and print the table's draw operations", [](CLI::App& app) {
-    auto options = std::make_shared<SceneOptions>();
-    AddTableOptions(app, options->table);
-    app.add_option("--seed", options->seed, "Seed of the shuffle, as the program uses the time in seconds")
-        ->required();
-    app.add_option("--set", options->sets, "A setting by name, Name=Value; may be repeated");
-    app.add_option("--net-role", options->netRole, "-1 no network game, 1 serving side, 0 connecting side")
-        ->check(CLI::Range(kNoNetRole, kNetLeader));
+    auto options = std::make_shared<DealOptions>();
+    AddDealOptions(app, *options);
     app.callback([options] {
-        const DealtTable table =
-            DealAndLayOut(options->table, options->seed, options->sets, options->netRole);
+        const DealtTable table = DealAndLayOut(*options);
         SceneFlags flags;
         flags.netRole = options->netRole;
         PrintJson(SceneToJson(RedrawTable(*table.state, table.layout, table.settings, flags)));

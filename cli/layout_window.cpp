@@ -65,23 +65,32 @@ TableLayout LayoutForOptions(const TableOptions& options, GameState& state)
     return layout;
 }
 
-DealtTable DealAndLayOut(const TableOptions& options, std::int64_t seed, const std::vector<std::string>& sets,
-                         int netRole)
+void AddDealOptions(CLI::App& app, DealOptions& options)
+{
+    AddTableOptions(app, options.table);
+    app.add_option("--seed", options.seed, "Seed of the shuffle, as the program uses the time in seconds")
+        ->required();
+    app.add_option("--set", options.sets, "A setting by name, Name=Value; may be repeated");
+    app.add_option("--net-role", options.netRole, "-1 no network game, 1 serving side, 0 connecting side")
+        ->check(CLI::Range(kNoNetRole, kNetLeader));
+}
+
+DealtTable DealAndLayOut(const DealOptions& options)
 {
     DealRequest request;
-    request.game = options.game;
-    request.variant = options.variant;
-    request.players = options.players;
-    request.seed = seed;
-    for (const std::string& assignment : sets)
+    request.game = options.table.game;
+    request.variant = options.table.variant;
+    request.players = options.table.players;
+    request.seed = options.seed;
+    for (const std::string& assignment : options.sets)
         ApplySettingAssignment(request.settings, assignment);
     DealtTable table;
-    const WindowSize window = WindowForOptions(options);
+    const WindowSize window = WindowForOptions(options.table);
     table.state = DealFresh(request);
     table.settings = request.settings;
     LayoutInputs inputs;
     inputs.window = window;
-    inputs.netRole = netRole;
+    inputs.netRole = options.netRole;
     LayoutTable(*table.state, table.layout, inputs);
     return table;
 }

@@ -38,13 +38,22 @@ WindowSize WindowForOptions(const TableOptions& options);
 // lays it out. Throws CliError for a game or variant that does not exist.
 TableLayout LayoutForOptions(const TableOptions& options, GameState& state);
 
-// A game dealt with a seed and the --set assignments, and laid out for the window of the options.
+// A game dealt with a seed and --set assignments, seen from a side of a network game.
+struct DealOptions {
+    TableOptions table;
+    std::int64_t seed = 0;
+    std::vector<std::string> sets;
+    int netRole = kNoNetRole;
+};
+// The table options plus --seed (required), --set and --net-role.
+void AddDealOptions(CLI::App& app, DealOptions& options);
+
+// The game of the options, dealt and laid out for their window.
 struct DealtTable {
     std::unique_ptr<GameState> state;
     Settings settings;
     TableLayout layout;
 };
-DealtTable DealAndLayOut(const TableOptions& options, std::int64_t seed, const std::vector<std::string>& sets,
-                         int netRole);
+DealtTable DealAndLayOut(const DealOptions& options);
 
 }  // namespace karvolint::cli

@@ -59,6 +59,17 @@ constexpr int kMinimumWidth = 632;
 constexpr int kMinimumHeight = 471;
 constexpr int kTurnPlayerNobody = 6;
 
+// The Minimize setting: what Escape does with the window, and how a second copy brings it back.
+constexpr int kMinimizeToTaskBar = 1;
+constexpr int kMinimizeToTray = 2;
+constexpr int kMinimizeInvisible = 3;
+
+// The tags of the dialog commands that the window opens itself.
+constexpr int kTagPlayers = 1;
+constexpr int kTagAbout = 4;
+constexpr int kTagLibrary = 6;
+constexpr int kTagHelp = 7;
+
 constexpr std::array<const char*, 3> kHelpFiles = {"karvolint_rus.chm", "karvolint_eng.chm",
                                                    "karvolint_ger.chm"};
 constexpr const char* kLibraryFile = "library.chm";
@@ -134,11 +145,7 @@ void TFormMain::FormCreate()
         flags.handsOpen = handsOpen_;
         RedrawTable(state, layout_, memory_.settings, flags, scene);
     });
-    session_->SetBeforeUserMove([this](const GameState& before) {
-        GameState saved = before;
-        if (SaveUndo(saved, Places()).ok)
-            state_.UndoAvailable = true;
-    });
+    session_->SetBeforeUserMove(UndoHook(state_, Places()));
     TimelinePlayer::Handlers handlers;
     handlers.sound = [this](int effect, int phrase) {
         return sound_->PlayEffect(memory_.settings, texts_, soundRng_, effect, phrase);
@@ -239,29 +246,20 @@ QLabel* TFormMain::StatusPanel(int index) const
 void TFormMain::Timer1Timer()
 {
     StatusPanel(3)->setText(FromUtf8(ElapsedClockText(state_.GameStartTime, TimeOfDay())));
-    const bool faces =
-        state_.GameOnTable && memory_.settings.Statistica && (state_.GameId < 89 || state_.GameId == kSapper);
+    const bool faces = statusLine_.facesShown && state_.GameOnTable;
     for (QLabel* face : faceLabels_)
         face->setVisible(faces);
     if (!faces)
         return;
-    int userFace = kNeutralFace;
-    int computerFace = kNeutralFace;
-    if (moodUser_ != moodComputer_) {
-        // The animated smiley picks a new happy and a new sad face at every tick.
-        const int happy = memory_.settings.Smailik ? faceRng_.Below(kFirstSadFace) : 0;
-        const int sad = memory_.settings.Smailik
-                            ? kFirstSadFace + faceRng_.Below(kNeutralFace - kFirstSadFace)
-                            : kFirstSadFace;
-        userFace = moodUser_ > moodComputer_ ? happy : sad;
-        computerFace = moodUser_ > moodComputer_ ? sad : happy;
-    }
+    const std::array<int, 2> shown = FacesAtTick(statusLine_, memory_.settings.Smailik, faceRng_);
+    // The faces stand where the statistics text leaves room for them inside the counts panel.
+    const int panelStart = statusLine_.widths[0] + statusLine_.widths[1];
     for (std::size_t i = 0; i < faceLabels_.size(); ++i) {
-        faceLabels_[i]->move(StatusPanel(2)->x() + faceOffsets_[i], StatusPanel(2)->y() + 1);
+        faceLabels_[i]->move(StatusPanel(2)->x() + statusLine_.faceX[i] - panelStart,
+                             StatusPanel(2)->y() + 1);
         faceLabels_[i]->raise();
+        faceLabels_[i]->setPixmap(MoodFace(shown[i], devicePixelRatioF()));
     }
-    faceLabels_[0]->setPixmap(MoodFace(userFace, devicePixelRatioF()));
-    faceLabels_[1]->setPixmap(MoodFace(computerFace, devicePixelRatioF()));
 }
 
 StatusInput TFormMain::MakeStatusInput() const
@@ -295,12 +293,7 @@ void TFormMain::RefreshStatusBar()
             panel->setFixedWidth(line.widths[static_cast<std::size_t>(i)]);
     }
     statusBar()->setVisible(memory_.settings.StatusBar);
-    moodUser_ = line.wins;
-    moodComputer_ = line.losses;
-    // The faces stand at the places the statistics text leaves free for them, measured from the
-    // status bar's left edge.
-    for (std::size_t i = 0; i < faceLabels_.size(); ++i)
-        faceOffsets_[i] = line.faceX[i] - line.widths[0] - line.widths[1];
+    statusLine_ = line;
     Timer1Timer();
 }
 
@@ -316,25 +309,14 @@ void TFormMain::ShowMessageCue(int message, int prefix, int mode)
     content.netRole = netRole_;
     content.colorTheme = ColorThemeInUse(memory_.settings);
     content.windowCaption = windowTitle();
-    bool opened = false;
-    content.openGame = [this, &opened] {
+    // The chosen file is read into the table at once; the window takes it up once the box has
+    // closed and the timeline that showed the box has ended.
+    content.openGame = [this] {
         const std::optional<std::filesystem::path> file = ChooseGameToOpen(this, folders_.dataFolder);
-        if (!file)
-            return false;
-        LoadInputs inputs;
-        inputs.netRole = netRole_;
-        inputs.chosenFile = *file;
-        GameState probe = state_;
-        const LoadResult loaded = LoadSnapshot(probe, SnapshotSource::ChosenFile, Places(), inputs);
-        if (!loaded.ok) {
-            ShowSavedGameMessage(this, texts_, loaded.message);
-            return false;
-        }
-        pendingOpen_ = *file;
-        opened = true;
-        return true;
+        openedFromBox_ = file && LoadIntoTable(SnapshotSource::ChosenFile, *file);
+        return openedFromBox_;
     };
-    content.showHelp = [this] { FormsOpen(7); };
+    content.showHelp = [this] { FormsOpen(kTagHelp); };
     const int choice = ShowGameMessage(texts_, content, this);
     if (!content.resultMode)
         return;
@@ -357,10 +339,9 @@ void TFormMain::FollowEndChoice(int choice)
             Restore(SnapshotSource::Restart);
             return;
         case kEndOpenGame:
-            if (pendingOpen_) {
+            if (std::exchange(openedFromBox_, false)) {
                 FinishPlayback();
-                state_.GameOnTable = true;
-                Restore(SnapshotSource::ChosenFile, *std::exchange(pendingOpen_, std::nullopt));
+                TakeUpRestoredGame();
             }
             return;
         case kEndQuit:
@@ -446,26 +427,23 @@ void TFormMain::PlaceMoveButton()
 
 void TFormMain::HideByEscape()
 {
-    constexpr int kToTaskBar = 1;
-    constexpr int kToTray = 2;
-    constexpr int kInvisible = 3;
-    const int mode = std::clamp<int>(memory_.settings.Minimize, 0, kInvisible);
+    const int mode = std::clamp<int>(memory_.settings.Minimize, 0, kMinimizeInvisible);
     // Without a notification area a hidden window could not be brought back from it: the window
     // goes to the task bar instead.
     const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
-    if (mode == kToTaskBar || (mode == kToTray && !trayAvailable)) {
+    if (mode == kMinimizeToTaskBar || (mode == kMinimizeToTray && !trayAvailable)) {
         showMinimized();
         return;
     }
-    if (mode == kToTray) {
+    if (mode == kMinimizeToTray) {
         ShowTrayIcon();
         hide();
         return;
     }
-    if (mode == kInvisible) {
+    if (mode == kMinimizeInvisible) {
         if (!hotKey_) {
             hotKey_ = new GlobalHotKey(this);
-            connect(hotKey_, &GlobalHotKey::Activated, this, [this] { RestoreRequest(kInvisible); });
+            connect(hotKey_, &GlobalHotKey::Activated, this, [this] { RestoreRequest(kMinimizeInvisible); });
         }
         if (hotKey_->Register(memory_.settings.HotKey)) {
             hide();
@@ -485,7 +463,7 @@ void TFormMain::ShowTrayIcon()
         trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
         trayIcon_->setToolTip(QString::fromUtf8(kProductName));
         connect(trayIcon_, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason) { RestoreRequest(2); });
+                [this](QSystemTrayIcon::ActivationReason) { RestoreRequest(kMinimizeToTray); });
     }
     trayIcon_->show();
 }
@@ -1055,14 +1033,23 @@ void TFormMain::GameSaveLoad(int tag)
 
 void TFormMain::Restore(SnapshotSource source, const std::filesystem::path& file)
 {
+    if (LoadIntoTable(source, file))
+        TakeUpRestoredGame();
+}
+
+bool TFormMain::LoadIntoTable(SnapshotSource source, const std::filesystem::path& file)
+{
     LoadInputs inputs;
     inputs.netRole = netRole_;
     inputs.chosenFile = file;
     const LoadResult loaded = LoadSnapshot(state_, source, Places(), inputs);
-    if (!loaded.ok) {
+    if (!loaded.ok)
         ShowSavedGameMessage(this, texts_, loaded.message);
-        return;
-    }
+    return loaded.ok;
+}
+
+void TFormMain::TakeUpRestoredGame()
+{
     dealUnderWay_ = true;
     LayOut();
     UpdateCaption();
@@ -1072,10 +1059,6 @@ void TFormMain::Restore(SnapshotSource source, const std::filesystem::path& file
 
 void TFormMain::FormsOpen(int tag)
 {
-    constexpr int kTagPlayers = 1;
-    constexpr int kTagAbout = 4;
-    constexpr int kTagLibrary = 6;
-    constexpr int kTagHelp = 7;
     FinishPlayback();
     if (tag == kTagPlayers) {
         ShowPlayers(true);
@@ -1154,9 +1137,7 @@ void TFormMain::MMOnlineClick()
 
 void TFormMain::RestoreRequest(int mode)
 {
-    constexpr int kToTaskBar = 1;
-    constexpr int kToTray = 2;
-    if (mode <= kToTaskBar) {
+    if (mode <= kMinimizeToTaskBar) {
         if (isMinimized())
             showNormal();
     } else {

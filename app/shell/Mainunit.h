@@ -16,6 +16,7 @@
 #include "core/games/table_session.h"
 #include "core/persist/language_texts.h"
 #include "core/persist/saved_games.h"
+#include "core/persist/statistics.h"
 #include "core/persist/store.h"
 #include "core/shell/keys.h"
 #include "core/table/layout.h"
@@ -135,6 +136,11 @@ private:
     bool HandleKey(const QKeyEvent& key);
     SavedGamePlaces Places() const { return SavedGamePlaces{store_, memory_}; }
     void Restore(SnapshotSource source, const std::filesystem::path& file = {});
+    // Reads a snapshot into the game on the table; a refused one shows its message and changes
+    // nothing.
+    bool LoadIntoTable(SnapshotSource source, const std::filesystem::path& file = {});
+    // Lays out and shows a position just read, and takes the game up where it stood.
+    void TakeUpRestoredGame();
     // The Message cue: the result box or a plain message; the answer to a result starts what
     // follows once the timeline has been played.
     void ShowMessageCue(int message, int prefix, int mode);
@@ -182,16 +188,13 @@ private:
     std::unique_ptr<DealEnd> dealEnd_;
     // The deal is over and the opponents' cards are shown.
     bool handsOpen_ = false;
-    // The file the result box's "Открыть" chose, opened once the box has closed.
-    std::optional<std::filesystem::path> pendingOpen_;
+    // The result box's "Открыть" has read a saved game into the table.
+    bool openedFromBox_ = false;
     std::array<QLabel*, 2> faceLabels_{};
-    // Where the faces stand inside the counts panel.
-    std::array<int, 2> faceOffsets_{2, 230};
     // The release of a click that fast-forwarded the table is not a move.
     bool swallowRelease_ = false;
-    // The two counters the mood faces compare: the user's and the computer's side.
-    int moodUser_ = 0;
-    int moodComputer_ = 0;
+    // The status bar as last refreshed; the clock's tick redraws its faces.
+    StatusLine statusLine_;
     // The animated smiley's own draws, apart from the game's generator.
     Rng faceRng_{1};
 };

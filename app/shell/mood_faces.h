@@ -7,8 +7,6 @@
 namespace karvolint {
 
 inline constexpr int kMoodFaces = 12;
-inline constexpr int kNeutralFace = 11;
-inline constexpr int kFirstSadFace = 6;
 
 // Face 0..11 (clamped) at the given pixel ratio.
 QPixmap MoodFace(int index, qreal pixelRatio);

@@ -3,19 +3,17 @@
 #include <utility>
 
 #include "core/games/durak/first_attacker.h"
-#include "core/games/durak/pile_roles.h"
+#include "core/games/game_ids.h"
 #include "core/games/input_dispatch.h"
 
 namespace karvolint {
 
 namespace {
 
-// Czech Durak (24) has its own steps; the round flow drives games 0 to 23.
-constexpr int kLastFlowGame = 23;
-
+// The round flow drives the Durak games before Czech, which has steps of its own.
 bool IsDurakFlowGame(int gameId)
 {
-    return gameId >= 0 && gameId <= kLastFlowGame;
+    return gameId >= 0 && gameId < kCzech;
 }
 
 }  // namespace

@@ -414,6 +414,15 @@ StatusLine RefreshStatusLine(const StatusInput& input)
     return line;
 }
 
+std::array<int, 2> FacesAtTick(const StatusLine& line, bool animated, Rng& rng)
+{
+    if (!animated || line.wins == line.losses)
+        return line.faces;
+    const int happy = kFaceHappy + rng.Below(kFaceSad - kFaceHappy);
+    const int sad = kFaceSad + rng.Below(kFaceEven - kFaceSad);
+    return line.wins > line.losses ? std::array<int, 2>{happy, sad} : std::array<int, 2>{sad, happy};
+}
+
 ResultScore ResultBoxScore(const StatusInput& input)
 {
     ResultScore score;

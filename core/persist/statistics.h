@@ -9,6 +9,7 @@
 #include "core/games/game_ids.h"
 #include "core/persist/language_texts.h"
 #include "core/persist/store.h"
+#include "core/table/rng.h"
 
 namespace karvolint {
 
@@ -135,6 +136,10 @@ struct StatusLine {
 
 // RefreshStatusLine: the four panels of the status bar.
 StatusLine RefreshStatusLine(const StatusInput& input);
+
+// The two faces at one tick of the status-bar clock: the line's own, or, with the animated smiley,
+// a happy face drawn from 0..5 and a sad one from 6..10 in their places. Even counts stay neutral.
+std::array<int, 2> FacesAtTick(const StatusLine& line, bool animated, Rng& rng);
 
 // The two numbers of the result box and the texts that label them.
 struct ResultScore {

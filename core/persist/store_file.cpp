@@ -1,5 +1,7 @@
 #include "core/persist/store_file.h"
 
+#include "core/persist/file_io.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,32 +26,6 @@ StoreResult Failure(StoreError error, std::string message)
 std::string Describe(const std::filesystem::path& path, const std::string& what)
 {
     return what + " " + path.string() + ": " + std::strerror(errno);
-}
-
-// Writes all of data to fd, retrying short writes and interruptions.
-bool WriteFully(int fd, std::span<const std::uint8_t> data)
-{
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data = data.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Makes a rename in the folder durable; a failure here is not worth failing the call for, since
-// the new file is already in place for every reader.
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/shell/Mainunit.h"
 #include "core/games/catalogue.h"
+#include "core/games/durak/pile_roles.h"
 #include "core/persist/store.h"
 
 namespace karvolint {
@@ -119,9 +120,8 @@ TEST_F(MainWindowTest, ChoosingAGameDealsItAndNewDealsAgain)
     window.MenuItem(menu::MMThrowUp_s)->trigger();
     // Plain Durak for two: six cards each, the rest in the talon. A computer that attacks first
     // has already led one of its six.
-    constexpr int kAttackRow = 6;
     EXPECT_EQ(window.State().PileCount[0], 6);
-    EXPECT_EQ(window.State().PileCount[1] + window.State().PileCount[kAttackRow], 6);
+    EXPECT_EQ(window.State().PileCount[1] + window.State().PileCount[durak::AttackRow], 6);
     int inPlay = 0;
     for (int pile = 0; pile < kPiles; ++pile)
         inPlay += window.State().PileCount[static_cast<std::size_t>(pile)];
