@@ -338,3 +338,32 @@ TEST_F(StatusLineTest, ResultBoxCountsTheNetworkScoreWhileConnected)
 
 }  // namespace
 }  // namespace karvolint
+
+namespace karvolint {
+namespace {
+
+TEST(FacesAtTickTest, EvenCountsStayNeutralAndTheAnimatedSmileyDrawsWithinItsGroups)
+{
+    StatusLine line;
+    line.faces = {kFaceEven, kFaceEven};
+    Rng rng(3);
+    EXPECT_EQ(FacesAtTick(line, true, rng), (std::array<int, 2>{kFaceEven, kFaceEven}));
+
+    line.wins = 4;
+    line.losses = 1;
+    line.faces = {kFaceHappy, kFaceSad};
+    EXPECT_EQ(FacesAtTick(line, false, rng), line.faces);
+    for (int tick = 0; tick < 50; ++tick) {
+        const std::array<int, 2> faces = FacesAtTick(line, true, rng);
+        EXPECT_GE(faces[0], kFaceHappy);
+        EXPECT_LT(faces[0], kFaceSad);
+        EXPECT_GE(faces[1], kFaceSad);
+        EXPECT_LT(faces[1], kFaceEven);
+    }
+    // The losing side gets the sad face.
+    line.wins = 0;
+    EXPECT_GE(FacesAtTick(line, true, rng)[0], kFaceSad);
+}
+
+}  // namespace
+}  // namespace karvolint
