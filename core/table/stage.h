@@ -37,6 +37,9 @@ enum class CueKind : std::uint8_t {
     Lift,
     // The deal is over; what follows is the end-of-deal display.
     DealOver,
+    // A solved patience: card faces rain over the table until the user presses on it, for at most
+    // kVictorySeconds (core/table/victory.h). What follows waits until it has ended.
+    Victory,
 };
 
 // One card travelling across the table.
@@ -99,6 +102,7 @@ public:
     void Message(int text, int prefix, int resultMode);
     void Lift(int pile, int slot, bool up);
     void DealOver();
+    void Victory() { Add(CueKind::Victory); }
 
     // Where card `slot` of `pile` is drawn in the picture of `state`, as the painter places it;
     // nothing when the stage records nothing or the card is not drawn. Engines fly their cards
