@@ -63,6 +63,20 @@ void TimelinePlayer::FastForward()
         flight_->SeekTo(flight_->TotalSteps());
         view_->MoveFlight(flight_->Position().x, flight_->Position().y);
     }
+    if (awaitingVictory_) {
+        // Cleared first: the celebration reports its end as it stops, and that must not play on.
+        awaitingVictory_ = false;
+        if (handlers_.stopVictory)
+            handlers_.stopVictory();
+    }
+    Next();
+}
+
+void TimelinePlayer::VictoryEnded()
+{
+    if (!awaitingVictory_)
+        return;
+    awaitingVictory_ = false;
     Next();
 }
 
@@ -96,6 +110,7 @@ bool TimelinePlayer::RunInstant(const Cue& cue)
         case CueKind::Flight:
         case CueKind::Pause:
         case CueKind::Sound:
+        case CueKind::Victory:
             return false;
     }
     return true;
@@ -128,6 +143,13 @@ void TimelinePlayer::Next()
                 return;
             case CueKind::Pause:
                 Wait(cue.a);
+                return;
+            case CueKind::Victory:
+                if (!handlers_.victory)
+                    continue;
+                // Set before the start, in case the celebration ends at once.
+                awaitingVictory_ = true;
+                handlers_.victory();
                 return;
             case CueKind::Sound: {
                 const int hold = handlers_.sound ? handlers_.sound(cue.a, cue.b) : 0;

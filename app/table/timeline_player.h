@@ -33,6 +33,11 @@ public:
         std::function<void()> dealOver;
         // The face-down cards are drawn with this back.
         std::function<int()> backImage;
+        // Starts the celebration of a solved patience. The timeline waits until the window calls
+        // VictoryEnded(), which it does when the celebration finishes however it ends.
+        std::function<void()> victory;
+        // Ends the celebration early, when the rest of the timeline is played at once.
+        std::function<void()> stopVictory;
     };
 
     TimelinePlayer(TableView* view, Handlers handlers, QObject* parent = nullptr);
@@ -47,6 +52,9 @@ public:
     // How long a flight takes on screen. The speed is the number of one-pixel steps between two
     // short rests, so a flight of d pixels rests about d / speed times.
     static int FlightDurationMs(const FlightCue& flight);
+
+    // The celebration that the timeline waits for has finished; what follows it plays on.
+    void VictoryEnded();
 
 Q_SIGNALS:
     // The queue has been played to its end.
@@ -70,6 +78,7 @@ private:
     QElapsedTimer flightClock_;
     std::optional<FlightCursor> flight_;
     int flightDurationMs_ = 0;
+    bool awaitingVictory_ = false;
 };
 
 }  // namespace karvolint
