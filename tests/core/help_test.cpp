@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 
 namespace karvolint {
@@ -123,6 +125,46 @@ TEST(SettingsPageTopicTest, EveryPageHasItsTopicAndOthersTheIndex)
     EXPECT_EQ(SettingsPageTopic(21), help_topic::kIndex);
     EXPECT_EQ(SettingsPageTopic(-1), help_topic::kIndex);
 }
+
+// The help that ships with the program: every topic the program opens has its own page in every
+// language, and no page links to a file that is not there.
+class ShippedHelpTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedHelpTest, EveryTopicHasItsPage)
+{
+    const fs::path program = KARVOLINT_SOURCE_DIR;
+    const int language = GetParam();
+    const fs::path index = HelpTarget(program, language, help_topic::kIndex);
+    EXPECT_EQ(index.filename(), "index.htm");
+    EXPECT_EQ(index.parent_path().filename(), kHelpNames[static_cast<std::size_t>(language)]);
+    for (std::string_view topic : kSettingsPageTopics)
+        EXPECT_EQ(HelpTarget(program, language, topic).filename(), topic);
+}
+
+TEST_P(ShippedHelpTest, EveryLinkLeadsToAFile)
+{
+    const fs::path folder =
+        fs::path(KARVOLINT_SOURCE_DIR) / "Help" / kHelpNames[static_cast<std::size_t>(GetParam())];
+    const std::regex link(R"re((?:href|src)="([^"#:]+)")re");
+    int pages = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".htm")
+            continue;
+        ++pages;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), link), end; it != end; ++it) {
+            const fs::path target = entry.path().parent_path() / (*it)[1].str();
+            EXPECT_TRUE(fs::is_regular_file(target)) << entry.path() << " -> " << (*it)[1];
+        }
+    }
+    EXPECT_GT(pages, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedHelpTest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kHelpNames[static_cast<std::size_t>(info.param)]);
+                         });
 
 }  // namespace
 }  // namespace karvolint
