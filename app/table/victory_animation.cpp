@@ -42,7 +42,9 @@ void VictoryAnimation::Start(int deckStyle, std::int64_t seed)
     startMs_ = clock_();
     FitTable();
     canvas_.fill(Qt::transparent);
-    raise();
+    // Beneath the table's other children: the cards fall on the cloth, and the action button and
+    // the game panels stay in view above them.
+    lower();
     show();
     timer_.start();
 }
