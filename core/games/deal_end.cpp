@@ -143,6 +143,15 @@ DealFinding DurakDealFinding(const GameState& state, const DealEndInput& input)
         }
     }
     const bool relative = game >= kFirstDurakRelative;
+    if (input.circling) {
+        // Nobody can get out of a deal that goes round in circles; whoever attacked last did so
+        // by chance, so the last-card rule does not apply.
+        DealFinding finding;
+        finding.over = true;
+        finding.result = kResultDrawn;
+        finding.phrase = PhraseOf(finding.result);
+        return finding;
+    }
     if (RowCount(state, Talon) > 0 && !rules.options.Shustry && user < kSlots && game != kCzech &&
         game != kNine)
         return {};
@@ -191,9 +200,9 @@ NextLeader NextDurakLeader(int result, int players, int firstMoveFool)
 
 DealEnd::DealEnd(const SettingsStore& store, StoreMemory& memory) : store_(store), memory_(memory) {}
 
-std::function<bool(GameState&, Stage&)> DealEnd::Hook()
+DealEndHook DealEnd::Hook()
 {
-    return [this](GameState& state, Stage& stage) { return Check(state, stage); };
+    return [this](GameState& state, Stage& stage, EndAsk ask) { return Check(state, stage, 0, ask); };
 }
 
 void DealEnd::ShowEnd(GameState& state, Stage& stage, int message, int mode, int phrase, int effect)
@@ -210,14 +219,14 @@ void DealEnd::ShowEnd(GameState& state, Stage& stage, int message, int mode, int
     stage.Message(message, kNoMessagePrefix, mode);
 }
 
-bool DealEnd::Check(GameState& state, Stage& stage, int arg)
+bool DealEnd::Check(GameState& state, Stage& stage, int arg, EndAsk ask)
 {
     if (cheatCheckRunning_ || pending_.over)
         return pending_.over;
     const DealEndBranch branch = DealEndBranchOf(state.GameId);
     if (branch == nullptr)
         return false;
-    const DealFinding finding = branch(state, {&memory_.settings, netRole, arg});
+    const DealFinding finding = branch(state, {&memory_.settings, netRole, arg, ask == EndAsk::Circling});
     if (!finding.over)
         return false;
     if (finding.count) {

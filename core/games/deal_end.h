@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "core/games/end_ask.h"
 #include "core/games/game_ids.h"
 #include "core/persist/statistics.h"
 #include "core/persist/store.h"
@@ -56,6 +57,8 @@ struct DealEndInput {
     int netRole = -1;
     // Poker: the player who won the hand without a showdown; "1000": a forced ending. 0 otherwise.
     int arg = 0;
+    // The engine found the deal going round in circles: it ends as a draw.
+    bool circling = false;
 };
 
 // A game family's end test. Each game's entry is filled by the issue that writes the game.
@@ -99,9 +102,9 @@ public:
 
     // DealEndCheck: true when the deal is over; the result has then been counted and the stage
     // ends with the result box.
-    bool Check(GameState& state, Stage& stage, int arg = 0);
+    bool Check(GameState& state, Stage& stage, int arg = 0, EndAsk ask = EndAsk::AfterMove);
     // The deal-end test in the shape the engines take it.
-    std::function<bool(GameState&, Stage&)> Hook();
+    DealEndHook Hook();
 
     // The result box was answered with EndChoice `choice`.
     EndFollowUp Answer(GameState& state, Stage& stage, int choice);

@@ -40,7 +40,7 @@ void TableSession::SetBeforeUserMove(std::function<void(const GameState&)> hook)
         flow_->beforeUserMove = beforeUserMove_;
 }
 
-void TableSession::SetDealEndTest(std::function<bool(GameState&, Stage&)> test)
+void TableSession::SetDealEndTest(DealEndHook test)
 {
     dealEndTest_ = std::move(test);
     if (flow_)
@@ -74,6 +74,7 @@ void TableSession::SettingsChanged()
     // The engine copies its rules and sort order from the settings when it is made.
     const bool over = flow_->dealOver;
     std::vector<durak::NetMove> outbox = std::move(flow_->outbox);
+    durak::CircleWatch circles = std::move(flow_->circles);
     flow_.emplace(durak::MakeFlowContext(state_, settings_, rng_, stage_, discards_));
     flow_->network = netRole_ != kNoNetRole;
     flow_->layout = &layout_;
@@ -81,6 +82,7 @@ void TableSession::SettingsChanged()
     flow_->dealEndTest = dealEndTest_;
     flow_->dealOver = over;
     flow_->outbox = std::move(outbox);
+    flow_->circles = std::move(circles);
 }
 
 TableCommand TableSession::Command()

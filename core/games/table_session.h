@@ -29,7 +29,7 @@ public:
     // Called with the position before every move of the user, for the undo snapshot.
     void SetBeforeUserMove(std::function<void(const GameState&)> hook);
     // The full deal-end test of the window; without one the plain Durak end is used.
-    void SetDealEndTest(std::function<bool(GameState&, Stage&)> test);
+    void SetDealEndTest(DealEndHook test);
     // Network facts the pointer layer needs.
     void SetNetRole(int netRole);
 
@@ -84,7 +84,7 @@ private:
     PointerFacts facts_;
     int netRole_ = kNoNetRole;
     std::function<void(const GameState&)> beforeUserMove_;
-    std::function<bool(GameState&, Stage&)> dealEndTest_;
+    DealEndHook dealEndTest_;
 };
 
 }  // namespace karvolint

@@ -38,22 +38,6 @@ std::vector<SweepCase> EveryOfferedVariant()
     return cases;
 }
 
-// Some games can go round in a circle with three or more players: every leader must (or can only)
-// lead cards that nobody beats (Tedious' highest rank, Magadan's few open cards, Empty Durak's short
-// hands, Royal's lowest rank that only an ace beats, suits without trumps), the defender takes, the
-// taker's neighbour leads them on, and with full hands or an empty talon nobody draws. Such a deal
-// makes no progress by the rules themselves; the sweep still demands that it breaks nothing.
-bool MayCircle(int game, int players)
-{
-    constexpr int kMagadan = 6;
-    constexpr int kRoyal = 12;
-    constexpr int kTedious = 13;
-    constexpr int kWithoutTrump = 17;
-    constexpr int kEmpty = 20;
-    return players > 2 && (game == kMagadan || game == kRoyal || game == kTedious || game == kWithoutTrump ||
-                           game == kEmpty);
-}
-
 class SimulateSweep : public ::testing::TestWithParam<SweepCase> {};
 
 TEST_P(SimulateSweep, NoStallsAndNoBrokenPositions)
@@ -69,8 +53,7 @@ TEST_P(SimulateSweep, NoStallsAndNoBrokenPositions)
             const nlohmann::json json = nlohmann::json::parse(run.out);
             EXPECT_EQ(json["deals"], 4) << arguments;
             EXPECT_EQ(json["violations"], 0) << arguments << ": " << json["problems"].dump();
-            if (!MayCircle(c.game, players))
-                EXPECT_EQ(json["stalls"], 0) << arguments << ": " << json["problems"].dump();
+            EXPECT_EQ(json["stalls"], 0) << arguments << ": " << json["problems"].dump();
             EXPECT_EQ(json["won"].get<int>() + json["lost"].get<int>() + json["drawn"].get<int>() +
                           json["stalls"].get<int>(),
                       4)

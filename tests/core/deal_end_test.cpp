@@ -227,8 +227,8 @@ TEST_F(DealEndTest, AWonDealIsCountedSpokenAndShown)
     DealEnd end(store_, memory_);
     bool opened = false;
     end.openHands = [&opened] { opened = true; };
-    const std::function<bool(GameState&, Stage&)> hook = end.Hook();
-    ASSERT_TRUE(hook(position_.State(), stage_));
+    const DealEndHook hook = end.Hook();
+    ASSERT_TRUE(hook(position_.State(), stage_, EndAsk::AfterMove));
     EXPECT_TRUE(opened);
     EXPECT_EQ(Kinds(), (std::vector<CueKind>{CueKind::DealOver, CueKind::Frame, CueKind::Caption,
                                              CueKind::Sound, CueKind::Message}));

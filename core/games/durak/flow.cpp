@@ -14,9 +14,23 @@ FlowContext MakeFlowContext(GameState& state, const Settings& settings, Rng& rng
 {
     DurakDealOptions options = DurakDealOptionsFrom(settings, state.GameId, state.GameVariant);
     options.rules.options.ExtraPlayers = state.ExtraPlayers;
-    return FlowContext{
-        state, settings, options.rules, options.sort, rng, stage, ComputerContext{}, discards, false, {},
-        {},    {},       false,         kNoSlot};
+    return FlowContext{state,
+                       settings,
+                       options.rules,
+                       options.sort,
+                       rng,
+                       stage,
+                       ComputerContext{},
+                       discards,
+                       false,
+                       {},
+                       {},
+                       {},
+                       false,
+                       kNoSlot,
+                       nullptr,
+                       CircleWatch{},
+                       false};
 }
 
 namespace {
@@ -194,7 +208,7 @@ bool DealEnds(FlowContext& flow)
         return true;
     bool over = false;
     if (flow.dealEndTest) {
-        over = flow.dealEndTest(flow.state, flow.stage);
+        over = flow.dealEndTest(flow.state, flow.stage, EndAsk::AfterMove);
     } else {
         over = BasicDurakDealOver(flow.rules, flow.state).over;
         if (over)
@@ -202,6 +216,14 @@ bool DealEnds(FlowContext& flow)
     }
     flow.dealOver = over;
     return over;
+}
+
+void EndCircling(FlowContext& flow)
+{
+    flow.circled = true;
+    if (!flow.dealEndTest || !flow.dealEndTest(flow.state, flow.stage, EndAsk::Circling))
+        flow.stage.DealOver();
+    flow.dealOver = true;
 }
 
 void Send(FlowContext& flow, int value, MoveKind kind)
@@ -223,6 +245,8 @@ void StartDeal(FlowContext& flow, const FirstAttacker& first)
 {
     GameState& state = flow.state;
     flow.dealOver = false;
+    flow.circled = false;
+    flow.circles.Clear();
     flow.fullHandTaker = kNoSlot;
     flow.computer.userMoved = false;
     TransferBlocked(state) = 1;

@@ -10,9 +10,11 @@
 #include <functional>
 #include <vector>
 
+#include "core/games/durak/circling.h"
 #include "core/games/durak/computer.h"
 #include "core/games/durak/first_attacker.h"
 #include "core/games/durak/rules.h"
+#include "core/games/end_ask.h"
 #include "core/persist/settings.h"
 #include "core/table/layout.h"
 #include "core/table/rng.h"
@@ -106,13 +108,17 @@ struct FlowContext {
     std::function<void(const GameState&)> beforeUserMove;
     // The deal-end test: true when the deal is over (it has then shown whatever the end shows).
     // When empty, BasicDurakDealOver decides and the stage is told DealOver.
-    std::function<bool(GameState&, Stage&)> dealEndTest;
+    DealEndHook dealEndTest;
     // Set once the deal-end test has said the deal is over; every entry point then does nothing.
     bool dealOver = false;
     // Big Durak: the player whose take would have overfilled his hand, and who has thereby lost.
     int fullHandTaker = kNoSlot;
     // The window's layout, for where the flights start and end; without it they use PileX and PileY.
     const TableLayout* layout = nullptr;
+    // The positions that started a bout after a take, to find a deal that goes round in circles.
+    CircleWatch circles;
+    // The deal ended as a draw because it went round in circles.
+    bool circled = false;
 };
 
 // A context for the game on the table (state.GameId, state.GameVariant, state.ExtraPlayers) under

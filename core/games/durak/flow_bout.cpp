@@ -54,6 +54,10 @@ int NextBoutAfterTake(FlowContext& flow, int attacker, int taker)
         // The taker does not attack next: the player after him does.
         state.TurnPlayer = NextPlayer(flow.rules, state, taker);
         state.Defender = NextPlayer(flow.rules, state, state.TurnPlayer);
+        if (flow.circles.Repeated(state)) {
+            EndCircling(flow);
+            return kResultNone;
+        }
         return ComputerBout(flow);
     }
     state.TurnPlayer = attacker;

@@ -85,6 +85,8 @@ int NextBoutAfterDiscard(FlowContext& flow, int attacker, int defender);
 // The deal-end test; true when the deal is over, after which the flow stops.
 bool DealEnds(FlowContext& flow);
 
+// The deal goes round in circles: it ends as a draw.
+void EndCircling(FlowContext& flow);
 // Puts a move for the partner into the outbox (network games only).
 void Send(FlowContext& flow, int value, MoveKind kind);
 // The value a card of the user's hand (or the talon top) is sent as.

@@ -356,6 +356,8 @@ SimulationReport SimulateDurak(const SimulationOptions& options)
         int result = end.result;
         if (flow.fullHandTaker != kNoSlot)
             result = flow.fullHandTaker == kUser ? 1 : 0;
+        if (flow.circled)
+            result = 2;
         if (result == 0)
             ++report.won;
         else if (result == 1)
