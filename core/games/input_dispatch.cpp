@@ -20,6 +20,8 @@ void DurakRelease(TableCommand& command, const PointerEvent& event, int hit)
     const int pile = command.state.SelectedPile;
     click.tableRow = pile == durak::AttackRow || pile == durak::CoverRow;
     click.slot = click.tableRow ? kNoSlot : hit;
+    click.rowPile = click.tableRow ? pile : kNoSlot;
+    click.rowSlot = click.tableRow ? hit : kNoSlot;
     click.rightButton = event.button == PointerButton::Right;
     click.shift = event.shift;
     durak::TableRelease(*command.durak, click);

@@ -73,6 +73,7 @@ void TableSession::SettingsChanged()
         return;
     // The engine copies its rules and sort order from the settings when it is made.
     const bool over = flow_->dealOver;
+    const int exchanges = flow_->partnerExchanges;
     std::vector<durak::NetMove> outbox = std::move(flow_->outbox);
     durak::CircleWatch circles = std::move(flow_->circles);
     flow_.emplace(durak::MakeFlowContext(state_, settings_, rng_, stage_, discards_));
@@ -82,6 +83,7 @@ void TableSession::SettingsChanged()
     flow_->dealEndTest = dealEndTest_;
     flow_->dealOver = over;
     flow_->outbox = std::move(outbox);
+    flow_->partnerExchanges = exchanges;
     flow_->circles = std::move(circles);
 }
 
@@ -167,6 +169,30 @@ Timeline TableSession::PlaySlot(int slot, bool shift)
     TableCommand command = Command();
     KeyPlaySlot(command, slot, shift);
     return Finish();
+}
+
+Timeline TableSession::ChooseSpecial()
+{
+    if (flow_)
+        durak::SpecialChoose(*flow_);
+    return Finish();
+}
+
+Timeline TableSession::ChangeSpecial()
+{
+    if (flow_)
+        durak::SpecialChange(*flow_);
+    return Finish();
+}
+
+bool TableSession::CanChooseSpecial() const
+{
+    return flow_ && durak::SpecialChooseEnabled(*flow_);
+}
+
+bool TableSession::CanChangeSpecial() const
+{
+    return flow_ && durak::SpecialChangeEnabled(*flow_);
 }
 
 Timeline TableSession::Run(const std::function<void(GameState&, Stage&)>& command)

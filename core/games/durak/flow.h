@@ -87,6 +87,10 @@ struct TableClick {
     bool shift = false;
     // The click hit a card of AttackRow or CoverRow; it then acts as the action button.
     bool tableRow = false;
+    // With tableRow: the row and the slot of the card hit, kNoSlot when not known. In Believe a
+    // click on a computer's unchecked cover challenges it.
+    int rowPile = kNoSlot;
+    int rowSlot = kNoSlot;
 };
 
 // Lives as long as a deal is played in the window (or in a simulation): what the flow needs from
@@ -119,6 +123,9 @@ struct FlowContext {
     CircleWatch circles;
     // The deal ended as a draw because it went round in circles.
     bool circled = false;
+    // Pokerfool in a network game: the cards the partner has exchanged with the talon in this bout,
+    // so that his exchange stays within its three cards.
+    int partnerExchanges = 0;
 };
 
 // A context for the game on the table (state.GameId, state.GameVariant, state.ExtraPlayers) under
@@ -154,6 +161,16 @@ void PressMove(FlowContext& flow);
 // the move does not fit the position (an unknown kind, a card the partner does not hold, a card the
 // rules refuse): nothing has changed, and the connection should be closed.
 bool NetReceived(FlowContext& flow, NetMove move);
+
+// The two special commands of Believe and Pokerfool, the items "Выбрать" and "Менять" of the action
+// button's drop-down. In Believe "Выбрать" lets the defending user lay his covers unchecked and
+// "Менять" ends that again; in Pokerfool "Выбрать" lets him pick up to three of his first six cards
+// and "Менять" exchanges them for the talon's top cards. Both do nothing while they are disabled,
+// and are disabled in every other game.
+bool SpecialChooseEnabled(const FlowContext& flow);
+bool SpecialChangeEnabled(const FlowContext& flow);
+void SpecialChoose(FlowContext& flow);
+void SpecialChange(FlowContext& flow);
 
 // Maps a step's outcome to StatusCode and ButtonCode and records the caption on the stage.
 void SetStatusFromResult(FlowContext& flow, int result, int defender, int limit);

@@ -1,3 +1,4 @@
+#include "core/games/durak/flow_special.h"
 #include "core/games/durak/flow_steps.h"
 
 namespace karvolint::durak {
@@ -42,7 +43,7 @@ bool NetReceived(FlowContext& flow, NetMove move)
     const auto kind = static_cast<MoveKind>(move.kind);
     const bool carriesCard = kind == MoveKind::Attack || kind == MoveKind::Lay || kind == MoveKind::Cover ||
                              kind == MoveKind::Transfer || kind == MoveKind::ReverseMiss ||
-                             kind == MoveKind::ReverseNoBeat;
+                             kind == MoveKind::ReverseNoBeat || kind == MoveKind::ExchangeDone;
     const int slot = carriesCard ? PartnerSlot(state, move.value) : kNoCard;
     if (carriesCard && slot == kNoCard)
         return false;
@@ -101,6 +102,8 @@ bool NetReceived(FlowContext& flow, NetMove move)
             const bool reverseTake = state.BoutResult == kResultTakes;
             const int attacker = state.TurnPlayer;
             const int taker = NextPlayer(rules, state, attacker);
+            // The partner pressed his button, which ends any special choice as it does here.
+            state.ChoiceState = -1;
             if (!TakeBy(flow, taker))
                 return true;
             RefillAfter(flow, attacker);
@@ -137,8 +140,11 @@ bool NetReceived(FlowContext& flow, NetMove move)
             break;
         }
         case MoveKind::ExchangeDone:
-            // The exchange with the talon is not played over the network yet.
-            return false;
+            // Pokerfool: one card of the partner's exchange, the value naming the card he gave up.
+            if (!PartnerExchange(flow, slot))
+                return false;
+            result = kResultWaitPartner;
+            break;
     }
     state.Defender = NextPlayer(rules, state, state.TurnPlayer);
     if (DealEnds(flow))

@@ -1,3 +1,4 @@
+#include "core/games/durak/flow_special.h"
 #include "core/games/durak/flow_steps.h"
 
 namespace karvolint::durak {
@@ -176,11 +177,16 @@ Step UserDefends(FlowContext& flow, int slot, int limit)
     }
     const int value = NetValue(state, kUser, slot);
     LayCard(flow, kUser, slot, CoverRow);
+    MarkUserBluff(flow, Covers(state) - 1);
     Send(flow, value, MoveKind::Cover);
     if (Uncovered(state) > 0)
         return {true, kResultUserCovers};
     if (!local)
         return {true, kResultWaitPartner};
+    // Believe: the attacker may look at unchecked covers before anything else, so that a lie laid
+    // with the user's last card cannot end the deal unseen.
+    if (const std::optional<int> challenged = ComputerChallenge(flow, state.TurnPlayer))
+        return {true, *challenged};
     if (DealEnds(flow))
         return {true, kResultNone};
     // The computers may throw in more; the one with the highest seat that has a card lays it.

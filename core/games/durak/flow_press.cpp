@@ -1,3 +1,4 @@
+#include "core/games/durak/flow_special.h"
 #include "core/games/durak/flow_steps.h"
 
 namespace karvolint::durak {
@@ -53,12 +54,13 @@ void Press(FlowContext& flow, bool fromTableRow)
     const int covers = Covers(state);
     if (rules.variant.openWithThree && covers == 0 && attacking > 0 && attacking < OpeningSize(rules, state))
         return;
-    if (rules.variant.exchangeWithTalon && state.ChoiceState == 1)
+    if (rules.variant.exchangeWithTalon && ChosenCards(state) > 0)
         return;
     const int attacker = state.TurnPlayer;
     const int defender = NextPlayer(rules, state, attacker);
     state.Defender = defender;
     state.ChoiceState = -1;
+    const bool lastCoverChallenged = TakeLastCoverChallenge(flow);
     const bool local = !flow.network;
     int result = kResultNone;
 
@@ -89,6 +91,8 @@ void Press(FlowContext& flow, bool fromTableRow)
             state.TurnPlayer = attacker;
             result = attacker == kUser ? kResultUserLeads : kResultWaitPartner;
         }
+    } else if (attacking > 0 && lastCoverChallenged && local) {
+        result = SettleLastCoverChallenge(flow, defender);
     } else if (attacking > 0) {
         Send(flow, kNetButton, MoveKind::Discard);
         DiscardTable(flow);

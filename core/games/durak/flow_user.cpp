@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/games/durak/flow_special.h"
 #include "core/games/durak/flow_steps.h"
 
 namespace karvolint::durak {
@@ -92,10 +93,13 @@ void TableRelease(FlowContext& flow, const TableClick& click)
     if (flow.dealOver)
         return;
     if (click.tableRow) {
-        if (state.GameId < kFirstGameWithoutRowClick)
+        if (state.GameId < kFirstGameWithoutRowClick && !UserChallenge(flow, click.rowPile, click.rowSlot))
             Press(flow, true);
         return;
     }
+    // While the user chooses cards for Pokerfool's exchange, his hand answers nothing else.
+    if (ChoosingClick(flow, click.slot))
+        return;
     if (flow.network && state.ButtonCode == kButtonWaitPartner)
         return;
     const int slot = click.slot;
