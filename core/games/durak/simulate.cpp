@@ -9,6 +9,7 @@
 #include "core/games/durak/deal.h"
 #include "core/games/durak/first_attacker.h"
 #include "core/games/durak/flow.h"
+#include "core/games/durak/flow_special.h"
 #include "core/table/card_names.h"
 #include "core/table/new_deal.h"
 
@@ -27,8 +28,20 @@ constexpr int kMostActionsPerDeal = 20000;
 constexpr std::size_t kProblemsKept = 10;
 // The random policy now and then tries something the rules may refuse, one time in this many.
 constexpr int kOddActionOdds = 8;
+// The random policy takes an enabled special command of Believe or Pokerfool one time in this many.
+constexpr int kSpecialOdds = 4;
 
-enum class ActionKind : std::uint8_t { Click, RightClick, ShiftClick, Press, TableClick };
+enum class ActionKind : std::uint8_t {
+    Click,
+    RightClick,
+    ShiftClick,
+    Press,
+    // A click on a table row; `slot` is the CoverRow slot hit, kNoSlot for none.
+    TableClick,
+    // The drop-down items "Выбрать" and "Менять".
+    Choose,
+    Change,
+};
 
 struct Action {
     ActionKind kind = ActionKind::Press;
@@ -50,7 +63,11 @@ std::string Describe(const GameState& state, const Action& action)
         case ActionKind::ShiftClick:
             return "shift-click " + card(action.slot);
         case ActionKind::TableClick:
-            return "table click";
+            return action.slot == kNoSlot ? "table click" : "click cover " + std::to_string(action.slot);
+        case ActionKind::Choose:
+            return "choose";
+        case ActionKind::Change:
+            return "change";
         case ActionKind::Press:
             break;
     }
@@ -169,6 +186,12 @@ Action SeatPlayer::Choose(const FlowContext& flow, bool repeated)
             return {ActionKind::Press};
     }
     if (policy_ == SeatPolicy::Random) {
+        if (SpecialChooseEnabled(flow) && rng_.Below(kSpecialOdds) == 0)
+            return {ActionKind::Choose};
+        if (SpecialChangeEnabled(flow) && rng_.Below(kSpecialOdds) == 0)
+            return {ActionKind::Change};
+        if (rng_.Below(kOddActionOdds) == 0 && covers > 0)
+            return {ActionKind::TableClick, rng_.Below(covers)};
         if (rng_.Below(kOddActionOdds) == 0 && HandCount(state, kUser) > 0) {
             const int slot = rng_.Below(HandCount(state, kUser));
             constexpr std::array<ActionKind, 4> kOdd = {ActionKind::RightClick, ActionKind::ShiftClick,
@@ -227,7 +250,14 @@ void Apply(FlowContext& flow, const Action& action)
             PressMove(flow);
             return;
         case ActionKind::TableClick:
-            TableRelease(flow, TableClick{kNoSlot, false, false, true});
+            TableRelease(flow, TableClick{kNoSlot, false, false, true,
+                                          action.slot == kNoSlot ? kNoSlot : CoverRow, action.slot});
+            return;
+        case ActionKind::Choose:
+            SpecialChoose(flow);
+            return;
+        case ActionKind::Change:
+            SpecialChange(flow);
             return;
         case ActionKind::RightClick:
             TableRelease(flow, TableClick{action.slot, true, false, false});
@@ -239,6 +269,40 @@ void Apply(FlowContext& flow, const Action& action)
             TableRelease(flow, TableClick{action.slot, false, false, false});
             return;
     }
+}
+
+// The cards the user has chosen for Pokerfool's exchange, as they lie in his hand.
+std::vector<CardSlot> ChosenForExchange(const GameState& state)
+{
+    std::vector<CardSlot> cards;
+    if (flow_steps::ChosenCards(state) == 0)
+        return cards;
+    for (int slot = 0; slot < flow_steps::kExchangeSlots && slot < HandCount(state, kUser); ++slot) {
+        if (SlotMarkAt(state, ChallengeMarks, slot) != 0 && SlotPresent(state, HandPile(kUser), slot))
+            cards.push_back(PileSlot(state, HandPile(kUser), slot));
+    }
+    return cards;
+}
+
+// The invariants, and that no card given up in an exchange has come back (one deck only: with two,
+// the other copy may lie anywhere).
+std::string CheckExchanged(const GameState& state, const DurakRules& rules,
+                           const std::vector<CardSlot>& exchanged, int cardsInPlay)
+{
+    std::string problem = CheckInvariants(state, rules, cardsInPlay);
+    if (!problem.empty() || exchanged.empty() || rules.variant.talon == TalonRule::TwoDecks)
+        return problem;
+    for (int pile : kCardPiles) {
+        for (int i = 0; i < kSlots; ++i) {
+            if (!SlotPresent(state, pile, i))
+                continue;
+            for (const CardSlot& card : exchanged) {
+                if (SameCard(PileSlot(state, pile, i), card))
+                    return "exchanged card " + CardName(card) + " is back in pile " + std::to_string(pile);
+            }
+        }
+    }
+    return {};
 }
 
 void Note(SimulationReport& report, std::string problem)
@@ -322,17 +386,24 @@ SimulationReport SimulateDurak(const SimulationOptions& options)
         int idle = 0;
         int actions = 0;
         bool broken = false;
+        // Pokerfool's exchanged cards leave the game; each must be gone for good.
+        std::vector<CardSlot> exchanged;
         while (!flow.dealOver) {
             const Action action = seat.Choose(flow, idle > 0);
             if (options.trace)
                 options.trace("deal " + std::to_string(deal) + ": " + Describe(*state, action));
+            const std::vector<CardSlot> leaving =
+                action.kind == ActionKind::Change && SpecialChangeEnabled(flow) ? ChosenForExchange(*state)
+                                                                                : std::vector<CardSlot>{};
             Apply(flow, action);
             ++actions;
+            exchanged.insert(exchanged.end(), leaving.begin(), leaving.end());
             if (options.trace)
                 options.trace("  " + Rows(*state));
-            if (const std::string problem = options.checkInvariants
-                                                ? CheckInvariants(*state, flow.rules, cardsInPlay)
-                                                : std::string();
+            if (const std::string problem =
+                    options.checkInvariants ? CheckExchanged(*state, flow.rules, exchanged,
+                                                             cardsInPlay - static_cast<int>(exchanged.size()))
+                                            : std::string();
                 !problem.empty()) {
                 ++report.violations;
                 Note(report,
