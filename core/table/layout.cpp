@@ -488,6 +488,26 @@ void LayoutFourHands(GameState& state, TableLayout& layout, const WindowSize& wi
     const std::array<Point, 4> trick = {
         {{cx, layout.ya + 80}, {cx - 40, layout.ya + 40}, {cx, layout.ya}, {cx + 40, layout.ya + 40}}};
     SetPile(state, layout, kTrick, [&](int i) { return trick[static_cast<std::size_t>(std::min(i, 3))]; });
+    // Hearts shows each player's taken penalty cards where his hand was once the hand is played
+    // out. A pile may hold all thirteen hearts and the queen of spades, one card more than a hand,
+    // so the rows use the spread of fourteen cards and the right fan starts one step further left.
+    if (state.GameId == kHearts) {
+        constexpr int kFirstPenaltyPile = 5;
+        constexpr int kPenaltyCards = 14;
+        const HandSpreadEntry& row = Spread(state, kPenaltyCards);
+        const int penaltyRightX = window.clientWidth - 10 - kCardWidth - (kPenaltyCards - 1) * kSideStep;
+        const std::array<Point, 4> origin = {{{row.start, layout.userRowY},
+                                              {10, sideY},
+                                              {row.start, layout.computerRowY},
+                                              {penaltyRightX, sideY}}};
+        for (int player = 0; player < 4; ++player) {
+            const Point o = origin[static_cast<std::size_t>(player)];
+            const int step = player % 2 == 0 ? row.step : kSideStep;
+            SetPile(state, layout, kFirstPenaltyPile + player, [&](int i) {
+                return Point{o.x + step * std::min(i, kPenaltyCards - 1), o.y};
+            });
+        }
+    }
     // King's undealt rest lies where the trick will be, as a stack; it is gone before the first trick.
     if (state.GameId == kKing) {
         SetPile(state, layout, kWidow, [&](int k) {

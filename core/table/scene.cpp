@@ -546,6 +546,21 @@ void DrawPileLook(Painter& p, PileLook look)
     }
 }
 
+// Hearts keeps each player's taken penalty cards out of sight while he still plays, and shows them
+// face up where his hand lay once the hand is played out.
+void DrawHeartsPenalties(Painter& p)
+{
+    constexpr int kFirstPenaltyPile = 5;
+    constexpr int kSeats = 4;
+    for (int player = 0; player < kSeats; ++player) {
+        bool handEmpty = true;
+        for (int slot = 0; slot < kSlots && handEmpty; ++slot)
+            handEmpty = !p.Present(player, slot);
+        if (handEmpty)
+            DrawPileLook(p, {kFirstPenaltyPile + player, Face::Up});
+    }
+}
+
 void DrawByPlaces(Painter& p)
 {
     const GameId id = p.state.GameId;
@@ -554,6 +569,8 @@ void DrawByPlaces(Painter& p)
             continue;
         for (int i = 0; i < game.count; ++i)
             DrawPileLook(p, game.piles[static_cast<std::size_t>(i)]);
+        if (id == kHearts)
+            DrawHeartsPenalties(p);
         return;
     }
     for (int pile = 0; pile < kPiles; ++pile) {

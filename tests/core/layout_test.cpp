@@ -356,17 +356,44 @@ TEST_P(OwnPlacesInside, EveryCardIsOnTheTable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, OwnPlacesInside,
-                         ::testing::Values(OwnPlaces{26, {{2, 9}, {3, 9}, {4, 9}, {5, 9}}},
-                                           OwnPlaces{29, {{9, 52}}}, OwnPlaces{35, {{6, 4}, {7, 4}}},
-                                           OwnPlaces{37, {{6, 1}}}, OwnPlaces{38, {{2, 20}}},
-                                           OwnPlaces{39, {{0, 36}, {1, 36}, {6, 36}, {7, 36}}},
-                                           OwnPlaces{41, {{0, 18}, {1, 18}, {6, 1}}},
-                                           OwnPlaces{42, {{0, 13}, {1, 13}, {2, 13}, {3, 13}, {4, 4}}},
-                                           OwnPlaces{43, {{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 4}, {9, 20}}}),
-                         [](const ::testing::TestParamInfo<OwnPlaces>& info) {
-                             return "Game" + std::to_string(info.param.gameId);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Games, OwnPlacesInside,
+    ::testing::Values(
+        OwnPlaces{26, {{2, 9}, {3, 9}, {4, 9}, {5, 9}}}, OwnPlaces{29, {{9, 52}}},
+        OwnPlaces{35, {{6, 4}, {7, 4}}}, OwnPlaces{37, {{6, 1}}}, OwnPlaces{38, {{2, 20}}},
+        OwnPlaces{39, {{0, 36}, {1, 36}, {6, 36}, {7, 36}}}, OwnPlaces{41, {{0, 18}, {1, 18}, {6, 1}}},
+        OwnPlaces{42, {{0, 13}, {1, 13}, {2, 13}, {3, 13}, {4, 4}, {5, 14}, {6, 14}, {7, 14}, {8, 14}}},
+        OwnPlaces{43, {{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 4}, {9, 20}}}),
+    [](const ::testing::TestParamInfo<OwnPlaces>& info) {
+        return "Game" + std::to_string(info.param.gameId);
+    });
+
+// At the minimum window: HandSpread[14] = (6320 / 700, 6320 / 160) = (9, 39); Ya = 47100 / 428 =
+// 110, so the side fans stand at 150; the user's row is at 288 and the top row at 7; the right
+// fan starts at 616 - 10 - 71 - 13 x 10 = 405.
+TEST(LayoutTable, HeartsPenaltyPilesLieWhereEachHandLay)
+{
+    const Laid laid = Lay(kHearts, kMinimum);
+    EXPECT_EQ(At(laid, 5, 0), (Place{9, 288}));
+    EXPECT_EQ(At(laid, 5, 13), (Place{9 + 13 * 39, 288}));
+    EXPECT_EQ(At(laid, 6, 0), (Place{10, 150}));
+    EXPECT_EQ(At(laid, 6, 13), (Place{140, 150}));
+    EXPECT_EQ(At(laid, 7, 1), (Place{48, 7}));
+    EXPECT_EQ(At(laid, 8, 0), (Place{405, 150}));
+    EXPECT_EQ(At(laid, 8, 13), (Place{535, 150}));
+    // Places past the fourteenth card stay on the last one.
+    EXPECT_EQ(At(laid, 8, 51), At(laid, 8, 13));
+    // Each pile starts where its owner's hand starts.
+    for (int player = 0; player < 4; ++player)
+        EXPECT_EQ(At(laid, 5 + player, 0).y, At(laid, player, 0).y) << "player " << player;
+}
+
+TEST(LayoutTable, KingHasNoPenaltyPiles)
+{
+    const Laid laid = Lay(kKing, kMinimum);
+    for (int pile = 5; pile <= 8; ++pile)
+        EXPECT_FALSE(laid.layout.laidOutPiles.test(static_cast<std::size_t>(pile))) << "pile " << pile;
+}
 
 TEST(LayoutTable, DominoLineKeepsClearOfTheTalon)
 {

@@ -416,6 +416,33 @@ TEST_F(DealtScene, DirectionMarksPointFromTheAttackerToTheDefender)
     EXPECT_TRUE(arrows(Draw()).empty());
 }
 
+TEST_F(SceneTest, HeartsShowsPenaltyCardsOnlyWhereTheHandIsPlayedOut)
+{
+    state->GameId = kHearts;
+    // The user has played out his hand and took two penalty cards; player 1 still holds a card and
+    // has taken the queen of spades.
+    Put(5, 0, "QH");
+    Put(5, 1, "QS");
+    Put(1, 0, "2C");
+    Put(6, 0, "QS");
+    Lay();
+    const Scene scene = Draw();
+    for (int slot = 0; slot < 2; ++slot) {
+        const std::optional<DrawOp> op = Shown(scene, 5, slot);
+        ASSERT_TRUE(op.has_value()) << slot;
+        EXPECT_TRUE(op->faceUp);
+        EXPECT_EQ(op->x, state->PileX[5][static_cast<std::size_t>(slot)]);
+        EXPECT_EQ(op->y, layout.userRowY);
+    }
+    EXPECT_FALSE(Shown(scene, 6, 0).has_value());
+    EXPECT_FALSE(Shown(scene, 1, 0)->faceUp);
+
+    // King keeps piles 5 to 8 for nothing of the kind.
+    state->GameId = kKing;
+    Lay();
+    EXPECT_FALSE(Shown(Draw(), 5, 0).has_value());
+}
+
 // ---- Showing the deal ----
 
 TEST(ShowDealSequence, PatienceRepaintsTheStatusBarAndNetworkGamesDoNotWait)
