@@ -8,12 +8,6 @@
 
 namespace karvolint {
 
-namespace {
-
-constexpr QColor kDarkTableText(15, 15, 15);
-
-}  // namespace
-
 TableView::TableView(QString cacheFolder, QWidget* parent)
     : QWidget(parent), cacheFolder_(std::move(cacheFolder))
 {
@@ -37,20 +31,20 @@ void TableView::ShowScene(const Scene& scene, int backImage)
     hiddenPile_ = kNoSlot;
     hiddenSlot_ = kNoSlot;
     backImage_ = backImage;
-    switch (scene.textColour) {
-        case TableTextColour::Dark:
-            textColour_ = kDarkTableText;
-            break;
-        case TableTextColour::ButtonFace:
-            textColour_ = palette().color(QPalette::Button);
-            break;
-        case TableTextColour::Unchanged:
-            break;
-    }
+    textColour_ = SceneTextColour(scene.textColour, palette().color(QPalette::Button), textColour_);
     if (scene.background != backgroundIndex_)
         RefillBackground();
     Compose();
     update();
+}
+
+TablePainter& TableView::Painter()
+{
+    CardArt& art = Art();
+    if (!painter_)
+        painter_ = std::make_unique<TablePainter>(art);
+    painter_->SetArt(art);
+    return *painter_;
 }
 
 void TableView::RefillBackground()
@@ -58,104 +52,19 @@ void TableView::RefillBackground()
     if (width() <= 0 || height() <= 0)
         return;
     backgroundIndex_ = scene_.background;
-    const qreal ratio = devicePixelRatioF();
-    background_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    background_.setDevicePixelRatio(ratio);
-    QPainter p(&background_);
-    // The chosen picture is tiled over the whole table from its top left corner.
-    p.fillRect(QRect(QPoint(0, 0), size()), QBrush(Art().Background(backgroundIndex_)));
+    Painter().PaintBackground(background_, size(), backgroundIndex_);
 }
 
 void TableView::Compose()
 {
-    if (background_.isNull())
-        return;
-    if (composition_.size() != background_.size()) {
-        composition_ = QImage(background_.size(), background_.format());
-        composition_.setDevicePixelRatio(background_.devicePixelRatio());
-    }
-    QPainter p(&composition_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, background_);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const DrawOp& op : scene_.ops) {
-        if (hiddenPile_ != kNoSlot && op.pile == hiddenPile_ && op.slot == hiddenSlot_)
-            continue;
-        DrawOperation(p, op);
-    }
-    p.setFont(font());
-    p.setPen(textColour_);
-    for (const SceneText& text : scene_.texts)
-        p.drawText(text.x, text.y + p.fontMetrics().ascent(), QString::number(text.value));
-}
-
-void TableView::DrawOperation(QPainter& p, const DrawOp& op)
-{
-    CardArt& art = Art();
-    switch (op.kind) {
-        case DrawKind::Card: {
-            const QImage& card = op.faceUp ? art.Card(op.image) : art.CardBack(backImage_);
-            if (!op.selected) {
-                p.drawImage(op.x, op.y, card);
-                return;
-            }
-            // The "selected" style: the card blended with the highlight colour.
-            if (selectedCard_.size() != card.size()) {
-                selectedCard_ = QImage(card.size(), QImage::Format_ARGB32_Premultiplied);
-                selectedCard_.setDevicePixelRatio(card.devicePixelRatio());
-            }
-            selectedCard_.fill(Qt::transparent);
-            QPainter tint(&selectedCard_);
-            tint.drawImage(0, 0, card);
-            tint.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-            QColor highlight = palette().color(QPalette::Highlight);
-            highlight.setAlpha(110);
-            tint.fillRect(QRect(0, 0, kCardWidth, kCardHeight), highlight);
-            tint.end();
-            p.drawImage(op.x, op.y, selectedCard_);
-            return;
-        }
-        case DrawKind::TurnedBack:
-            p.drawImage(op.x, op.y, art.TurnedBack(kFirstBackImageIndex + op.image));
-            return;
-        case DrawKind::Overlay:
-            DrawOverlay(p, op.image, op.x, op.y);
-            return;
-        case DrawKind::TrumpPicture:
-            p.drawImage(op.x, op.y, art.TrumpPicture(op.image));
-            return;
-        case DrawKind::Arrow:
-            p.drawImage(op.x, op.y,
-                        art.Arrow(op.image == kArrowUp ? ArrowDirection::Up : ArrowDirection::Down));
-            return;
-        case DrawKind::OrderedSuit:
-        case DrawKind::DebertsPicture:
-            // These stand on their games' panels, which draw them.
-            return;
-    }
-}
-
-void TableView::DrawOverlay(QPainter& p, int kind, int x, int y)
-{
-    p.drawImage(x, y, Art().Card(kEmptyPlaceImage));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (kind == kOverlayCross) {
-        // A card out of play: five pairs of red lines crossing the place.
-        p.setPen(QPen(Qt::red, 1));
-        for (int i = 0; i < 5; ++i) {
-            p.drawLine(x + 7 + i, y + 24 - i, x + 59 + i, y + 76 - i);
-            p.drawLine(x + 7 + i, y + 72 + i, x + 59 + i, y + 20 + i);
-        }
-    } else if (kind == kOverlayRing) {
-        // An empty stock that can be turned over: a lime ring of seven ellipses.
-        p.setPen(QPen(QColor(0, 255, 0), 1));
-        p.setBrush(Qt::NoBrush);
-        for (int inset = 7; inset <= 13; ++inset)
-            p.drawEllipse(QRect(x + inset, y + inset, kCardWidth - 2 * inset, kCardHeight - 2 * inset));
-    }
-    p.restore();
+    ScenePaintStyle style;
+    style.backImage = backImage_;
+    style.highlight = palette().color(QPalette::Highlight);
+    style.textColour = textColour_;
+    style.font = font();
+    style.hiddenPile = hiddenPile_;
+    style.hiddenSlot = hiddenSlot_;
+    Painter().Compose(background_, scene_, style, composition_);
 }
 
 void TableView::resizeEvent(QResizeEvent* event)
@@ -184,12 +93,7 @@ void TableView::paintEvent(QPaintEvent* event)
 
 const QImage& TableView::FlightImage()
 {
-    CardArt& art = Art();
-    if (flightTurned_)
-        return art.TurnedBack(flightImage_);
-    if (flightImage_ >= kFirstBackImageIndex && flightImage_ < kFirstBackImageIndex + kBackImages)
-        return art.CardBack(flightImage_);
-    return art.Card(flightImage_);
+    return Painter().FlightImage(flightImage_, flightTurned_);
 }
 
 QRect TableView::FlightRect() const

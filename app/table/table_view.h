@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/table/scene_painter.h"
 #include "core/table/scene.h"
 
 namespace karvolint {
@@ -60,22 +61,20 @@ protected:
 private:
     void RefillBackground();
     void Compose();
-    void DrawOperation(QPainter& p, const DrawOp& op);
-    void DrawOverlay(QPainter& p, int kind, int x, int y);
+    TablePainter& Painter();
     const QImage& FlightImage();
     QRect FlightRect() const;
     QRect CommentRect() const;
 
     QString cacheFolder_;
     std::unique_ptr<CardArt> art_;
+    std::unique_ptr<TablePainter> painter_;
     Scene scene_;
     int backImage_ = 371;
     int backgroundIndex_ = -1;
     QColor textColour_ = QColor(240, 240, 240);
     QImage background_;
     QImage composition_;
-    // A scratch card for the "selected" style, kept so that no frame allocates one.
-    QImage selectedCard_;
 
     bool flying_ = false;
     int flightImage_ = 0;
