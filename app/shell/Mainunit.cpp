@@ -29,18 +29,23 @@
 #include "app/dialogs/Endunit.h"
 #include "app/dialogs/SaveDialogs.h"
 #include "app/dialogs/Tablenameunit.h"
+#include "app/shell/help_opener.h"
 #include "app/shell/hot_key.h"
 #include "app/shell/mood_faces.h"
 #include "app/shell/themes.h"
 #include "app/sound/player.h"
+#include "app/table/button_move.h"
+#include "app/table/panels.h"
 #include "app/table/table_view.h"
 #include "app/table/timeline_player.h"
+#include "app/table/victory_animation.h"
 #include "core/games/menu_tree.h"
 #include "core/games/score_reset.h"
 #include "core/persist/language.h"
 #include "core/persist/players.h"
 #include "core/persist/statistics.h"
 #include "core/shell/clock.h"
+#include "core/shell/help.h"
 #include "core/shell/product.h"
 #include "core/shell/shell_texts.h"
 #include "core/shell/title.h"
@@ -70,8 +75,6 @@ constexpr int kTagAbout = 4;
 constexpr int kTagLibrary = 6;
 constexpr int kTagHelp = 7;
 
-constexpr std::array<const char*, 3> kHelpFiles = {"karvolint_rus.chm", "karvolint_eng.chm",
-                                                   "karvolint_ger.chm"};
 constexpr const char* kLibraryFile = "library.chm";
 
 QString FromUtf8(std::string_view text)
@@ -122,13 +125,17 @@ void TFormMain::FormCreate()
     setCentralWidget(table_);
     statusBar()->setSizeGripEnabled(true);
     BuildStatusBar();
-    buttonMove_ = new QPushButton(table_);
-    buttonMove_->setObjectName(QStringLiteral("ButtonMove"));
+    buttonMove_ = new ButtonMove(table_);
     buttonMove_->setFocusPolicy(Qt::NoFocus);
     // The table writes in a large italic; the button keeps the interface's own font.
     buttonMove_->setFont(QApplication::font());
     buttonMove_->hide();
     connect(buttonMove_, &QPushButton::clicked, this, &TFormMain::ButtonMoveClick);
+    connect(buttonMove_, &ButtonMove::ChooseRequested, this,
+            [this] { RunSpecial(&TableSession::ChooseSpecial); });
+    connect(buttonMove_, &ButtonMove::ChangeRequested, this,
+            [this] { RunSpecial(&TableSession::ChangeSpecial); });
+    gamePanels_ = new GamePanels(table_);
     connect(table_, &TableView::PointerPressed, this, &TFormMain::TablePressed);
     connect(table_, &TableView::PointerMoved, this, &TFormMain::TableMoved);
     connect(table_, &TableView::PointerReleased, this, &TFormMain::TableReleased);
@@ -155,7 +162,19 @@ void TFormMain::FormCreate()
     handlers.message = [this](int message, int prefix, int mode) { ShowMessageCue(message, prefix, mode); };
     handlers.dealOver = [this] { RefreshStatusBar(); };
     handlers.backImage = [this] { return BackImageInUse(memory_.settings); };
+    victory_ = new VictoryAnimation(table_);
+    handlers.victory = [this] {
+        state_.VictoryAnimation = true;
+        victory_->Start(memory_.settings.DeckStyle, QDateTime::currentSecsSinceEpoch());
+    };
+    handlers.stopVictory = [this] { victory_->Stop(); };
     player_ = new TimelinePlayer(table_, std::move(handlers), this);
+    buttonMove_->SetPermissions([this] { return !player_->Playing() && session_->CanChooseSpecial(); },
+                                [this] { return !player_->Playing() && session_->CanChangeSpecial(); });
+    connect(victory_, &VictoryAnimation::finished, this, [this] {
+        state_.VictoryAnimation = false;
+        player_->VictoryEnded();
+    });
     // Undo, restart and save become possible as the game goes on; their short cuts work only while
     // their items are enabled, so the items follow every step rather than only the menu's opening.
     connect(player_, &TimelinePlayer::Finished, this,
@@ -169,6 +188,7 @@ void TFormMain::FormCreate()
     ReportStoreProblem(StoreFirstRunLanguage(
         store_, memory_, QLocale::languageToString(QLocale::system().language()).toStdString()));
     texts_ = LoadLanguage(folders_.programFolder, LanguageInUse(memory_.settings));
+    ShowPanelTexts();
     ApplyGeometry();
 
     // Nothing is dealt yet: the game chosen last stays remembered until it is dealt again.
@@ -378,6 +398,7 @@ void TFormMain::ShowPlayers(bool confirmed)
         ReportStoreProblem(ChooseDefaultPlayerAtStart(store_, memory_));
     if (players.PlayersChanged() || players.ClosedWithoutChoice()) {
         texts_ = LoadLanguage(folders_.programFolder, LanguageInUse(memory_.settings));
+        ShowPanelTexts();
         RefreshMenuCaptions();
         ApplyGeometry();
     }
@@ -393,9 +414,7 @@ void TFormMain::ShowAbout()
 {
     const int language = LanguageInUse(memory_.settings);
     const QString help =
-        QDir(QString::fromStdString(folders_.programFolder.string()))
-            .absoluteFilePath(QStringLiteral("Help/") +
-                              QString::fromLatin1(kHelpFiles[static_cast<std::size_t>(language)]));
+        QString::fromStdString(HelpTarget(folders_.programFolder, language, help_topic::kIndex).string());
     TFormAbout about(texts_, language, ColorThemeInUse(memory_.settings), QUrl::fromLocalFile(help), this);
     about.exec();
 }
@@ -423,6 +442,20 @@ void TFormMain::PlaceMoveButton()
     if (y < 0 || layout_.userRowY == 0)
         y = table_->height() - size.height() - kMargin;
     buttonMove_->move(table_->width() - size.width() - kMargin, y);
+    gamePanels_->Place(layout_, table_->size(), buttonMove_->isHidden() ? QRect() : buttonMove_->geometry());
+}
+
+void TFormMain::ShowPanelTexts()
+{
+    gamePanels_->SetTexts(texts_);
+    gamePanels_->SetPlayerName(FromUtf8(Cp1251ToUtf8(PlayerInUseName(memory_))));
+}
+
+void TFormMain::RunSpecial(Timeline (TableSession::*command)())
+{
+    if (player_->Playing())
+        return;
+    PlayTimeline(((*session_).*command)());
 }
 
 void TFormMain::HideByEscape()
@@ -617,6 +650,18 @@ void TFormMain::TableReleased(int x, int y, bool rightButton, Qt::KeyboardModifi
     event.x = x;
     event.y = y;
     event.shift = (modifiers & Qt::ShiftModifier) || keys_.shiftHeld;
+    if (dealEnd_->CheatCheckRunning()) {
+        // The deal is over and the whole deck lies in the user's hand: a click names the card he
+        // believes the card sharper slipped in.
+        session_->PointerMove(event);
+        const int slot = state_.KeySlot;
+        if (!rightButton && slot >= 0) {
+            PlayTimeline(session_->Run([this, slot](GameState& state, Stage& stage) {
+                dealEnd_->CheatCheckPick(state, stage, slot);
+            }));
+        }
+        return;
+    }
     PlayTimeline(session_->PointerUp(event));
 }
 
@@ -632,9 +677,12 @@ void TFormMain::TableDoubleClicked(int x, int y)
 
 void TFormMain::ShowGamePanels()
 {
-    const PanelVisibility panels = PanelsFor(state_.GameOnTable ? state_.GameId : -1);
+    const int game = state_.GameOnTable ? state_.GameId : -1;
+    const PanelVisibility panels = PanelsFor(game);
+    buttonMove_->SetGame(game);
     buttonMove_->setVisible(panels.buttonMoveShown);
     buttonMove_->setEnabled(panels.buttonMoveEnabled);
+    gamePanels_->Apply(game, panels);
     PlaceMoveButton();
 }
 
@@ -655,10 +703,10 @@ void TFormMain::ApplyCaption(int status, int button)
     state_.StatusCode = update.statusCode;
     if (update.buttonCode != kNoCaption)
         state_.ButtonCode = update.buttonCode;
-    if (update.buttonChanged) {
-        buttonMove_->setText(FromUtf8(update.buttonCaption));
+    buttonMove_->ShowCaptions(update);
+    gamePanels_->ShowCaptions(update);
+    if (update.buttonChanged)
         PlaceMoveButton();
-    }
     if (update.commentPlace == CommentPlace::OffTable)
         table_->SetComment(QString(), 0, 0);
     else
@@ -741,6 +789,13 @@ void TFormMain::BuildMenu()
                                          : menuBar()->addMenu(FromUtf8(node.caption));
                 menus[i] = menu;
                 action = menu->menuAction();
+                if (node.kind == MenuNodeKind::TopMenu) {
+                    // Opening any menu ends the celebration of a solved patience.
+                    connect(menu, &QMenu::aboutToShow, this, [this] {
+                        if (victory_->Running())
+                            FinishPlayback();
+                    });
+                }
                 if (node.handler == MenuHandler::MMGameClick && node.kind == MenuNodeKind::TopMenu) {
                     // Opening a game menu refreshes its checks and enabled states first.
                     const int index = node.menuIndex;
@@ -895,6 +950,7 @@ void TFormMain::MMGameClick(int sender)
             QMessageBox::information(this, QString::fromUtf8(kProductName), T(kNetworkNotStartedText));
             return;
         case MenuOutcome::StopVictoryAnimation:
+            FinishPlayback();
             state_.VictoryAnimation = false;
             Redraw();
             return;
@@ -943,6 +999,7 @@ void TFormMain::StartNewDeal()
     // The last deal's comment and button go until the new deal shows its own.
     table_->SetComment(QString(), 0, 0);
     buttonMove_->hide();
+    gamePanels_->Apply(-1, PanelVisibility{});
     dealUnderWay_ = true;
     for (DealCue cue : result.cues) {
         switch (cue) {
@@ -1067,10 +1124,21 @@ void TFormMain::FormsOpen(int tag)
     } else if (tag == kTagLibrary) {
         OpenHelpFile(QString::fromLatin1(kLibraryFile));
     } else if (tag == kTagHelp) {
-        const int language = LanguageInUse(memory_.settings);
-        OpenHelpFile(QStringLiteral("Help/") +
-                     QString::fromLatin1(kHelpFiles[static_cast<std::size_t>(language)]));
+        ShowHelp(help_topic::kIndex);
     }
+}
+
+void TFormMain::ShowHelp(std::string_view topic)
+{
+    const int language = LanguageInUse(memory_.settings);
+    const std::filesystem::path target = HelpTarget(folders_.programFolder, language, topic);
+    if (!target.empty() && OpenHelp(folders_.programFolder, language, topic))
+        return;
+    const ShellText problem = target.empty() ? ShellText::HelpMissing : ShellText::HelpNoViewer;
+    const QString name = target.empty() ? FromUtf8(kHelpNames[static_cast<std::size_t>(language)])
+                                        : QString::fromStdString(target.string());
+    QMessageBox::information(this, QString::fromUtf8(kProductName),
+                             FromUtf8(ShellMessage(problem, memory_.settings.Language)).arg(name));
 }
 
 void TFormMain::OpenHelpFile(const QString& relativePath)
@@ -1109,6 +1177,7 @@ void TFormMain::SubRussianMenuClick(int tag)
         StoreSetting(SettingId::Language, *next);
     }
     texts_ = LoadLanguage(folders_.programFolder, LanguageInUse(memory_.settings));
+    ShowPanelTexts();
     UpdateCaption();
     RefreshMenuCaptions();
     RefreshStatusBar();

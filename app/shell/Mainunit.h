@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
+#include "app/table/button_move.h"
 #include "core/games/catalogue.h"
 #include "core/games/deal_end.h"
 #include "core/games/menu_dispatch.h"
@@ -33,8 +35,10 @@ class QSystemTrayIcon;
 namespace karvolint {
 
 class TableView;
+class GamePanels;
 class GlobalHotKey;
 class TimelinePlayer;
+class VictoryAnimation;
 class SoundPlayer;
 
 struct StartFolders {
@@ -124,6 +128,11 @@ private:
     void Timer1Timer();
     void ShowTrayIcon();
     void PlaceMoveButton();
+    void ShowPanelTexts();
+    // Opens a topic of the help in the interface language, or says why it cannot.
+    void ShowHelp(std::string_view topic);
+    // The items of the action button's drop-down.
+    void RunSpecial(Timeline (TableSession::*command)());
     void PlayTimeline(Timeline timeline);
     // Plays the rest of the timeline at once, before a command that must not wait for it.
     void FinishPlayback();
@@ -176,11 +185,13 @@ private:
     QAction* libraryItem_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
     GlobalHotKey* hotKey_ = nullptr;
-    QPushButton* buttonMove_ = nullptr;
+    ButtonMove* buttonMove_ = nullptr;
+    GamePanels* gamePanels_ = nullptr;
     std::array<QLabel*, 4> statusPanels_{};
     QTimer* timer1_ = nullptr;
     std::unique_ptr<TableSession> session_;
     TimelinePlayer* player_ = nullptr;
+    VictoryAnimation* victory_ = nullptr;
     SoundPlayer* sound_ = nullptr;
     // The sounds' own draws (the phrases' variants), apart from the game's generator.
     Rng soundRng_{1};

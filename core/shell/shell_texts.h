@@ -7,11 +7,11 @@
 
 namespace karvolint {
 
-enum class ShellText { HelpMissing, StoreProblem };
+enum class ShellText { HelpMissing, StoreProblem, HelpNoViewer };
 
 constexpr std::string_view ShellMessage(ShellText text, int language)
 {
-    constexpr std::array<std::array<std::string_view, 3>, 2> kTexts = {{
+    constexpr std::array<std::array<std::string_view, 3>, 3> kTexts = {{
         {"Файл справки «%1» не найден. Справка не входит в эту установку.",
          "The help file \"%1\" was not found. Help is not installed with this copy.",
          "Die Hilfedatei „%1“ wurde nicht gefunden. Die Hilfe ist in dieser Installation nicht enthalten."},
@@ -20,6 +20,9 @@ constexpr std::string_view ShellMessage(ShellText text, int language)
          "lost.",
          "Die Einstellungen konnten im Ordner „%1“ nicht gespeichert werden. Sie können weiterspielen, "
          "aber Änderungen gehen eventuell verloren."},
+        {"Справку «%1» нечем открыть: в системе не выбрана программа для просмотра веб-страниц.",
+         "There is no program to show the help \"%1\": no web browser is set up on this system.",
+         "Die Hilfe „%1“ kann nicht angezeigt werden: Auf diesem System ist kein Webbrowser eingerichtet."},
     }};
     const int row = static_cast<int>(text);
     const int column = language >= 0 && language < 3 ? language : 1;
