@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/Mainunit.h"
+#include "app/table/timeline_player.h"
 #include "core/games/catalogue.h"
 #include "core/games/durak/pile_roles.h"
 #include "core/persist/store.h"
@@ -164,6 +165,29 @@ TEST_F(MainWindowTest, F9GoesFromGermanToRussianThenToEnglish)
     window.SwitchLanguageByKey();
     EXPECT_EQ(window.CurrentSettings().Language, 1);
     EXPECT_EQ(StoredSettings().Language, 1);
+}
+
+// Believe and Pokerfool give the action button its drop-down; the items follow the engine's rules
+// each time it opens, and the plain games keep a plain button.
+TEST_F(MainWindowTest, TheActionButtonOffersTheSpecialCommandsOnlyInBelieveAndPokerfool)
+{
+    TFormMain window(folders_);
+    auto* button = qobject_cast<ButtonMove*>(window.MoveButton());
+    ASSERT_NE(button, nullptr);
+    window.MenuItem(menu::MMThrowUp_bl)->trigger();
+    window.Player().FastForward();
+    EXPECT_TRUE(button->HasDropDown());
+    button->OpenDropDown();
+    EXPECT_EQ(button->PMF1()->isEnabled(), window.Session().CanChooseSpecial());
+    EXPECT_EQ(button->PMF2()->isEnabled(), window.Session().CanChangeSpecial());
+    button->PopupMenuPokerFool()->close();
+
+    window.MenuItem(menu::MMThrowUp_pokerf)->trigger();
+    window.Player().FastForward();
+    EXPECT_TRUE(button->HasDropDown());
+    window.MenuItem(menu::MMThrowUp_s)->trigger();
+    window.Player().FastForward();
+    EXPECT_FALSE(button->HasDropDown());
 }
 
 }  // namespace
