@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -36,6 +35,7 @@
 #include "app/sound/player.h"
 #include "app/table/button_move.h"
 #include "app/table/panels.h"
+#include "app/table/scene_painter.h"
 #include "app/table/table_view.h"
 #include "app/table/timeline_player.h"
 #include "app/table/victory_animation.h"
@@ -201,10 +201,7 @@ void TFormMain::FormCreate()
         state_.PlayerScore.fill(memory_.settings.PokerNachSumma);
     state_.GameStartTime = TimeOfDay();
 
-    QFont canvasFont(QStringLiteral("Carlito"), 18);
-    canvasFont.setItalic(true);
-    canvasFont.setPixelSize(18);
-    table_->setFont(canvasFont);
+    table_->setFont(TableTextFont());
 
     UpdateCaption();
     RefreshMenuCaptions();
