@@ -31,6 +31,7 @@
 #include "app/shell/help_opener.h"
 #include "app/shell/hot_key.h"
 #include "app/shell/mood_faces.h"
+#include "app/shell/qt_translation.h"
 #include "app/shell/themes.h"
 #include "app/sound/player.h"
 #include "app/table/button_move.h"
@@ -188,7 +189,7 @@ void TFormMain::FormCreate()
     ReportStoreProblem(StoreFirstRunLanguage(
         store_, memory_, QLocale::languageToString(QLocale::system().language()).toStdString()));
     texts_ = LoadLanguage(folders_.programFolder, LanguageInUse(memory_.settings));
-    ShowPanelTexts();
+    TextsLoaded();
     ApplyGeometry();
 
     // Nothing is dealt yet: the game chosen last stays remembered until it is dealt again.
@@ -395,7 +396,7 @@ void TFormMain::ShowPlayers(bool confirmed)
         ReportStoreProblem(ChooseDefaultPlayerAtStart(store_, memory_));
     if (players.PlayersChanged() || players.ClosedWithoutChoice()) {
         texts_ = LoadLanguage(folders_.programFolder, LanguageInUse(memory_.settings));
-        ShowPanelTexts();
+        TextsLoaded();
         RefreshMenuCaptions();
         ApplyGeometry();
     }
@@ -442,8 +443,9 @@ void TFormMain::PlaceMoveButton()
     gamePanels_->Place(layout_, table_->size(), buttonMove_->isHidden() ? QRect() : buttonMove_->geometry());
 }
 
-void TFormMain::ShowPanelTexts()
+void TFormMain::TextsLoaded()
 {
+    UseQtTranslation(LanguageInUse(memory_.settings));
     gamePanels_->SetTexts(texts_);
     gamePanels_->SetPlayerName(FromUtf8(Cp1251ToUtf8(PlayerInUseName(memory_))));
 }
@@ -1174,7 +1176,7 @@ void TFormMain::SubRussianMenuClick(int tag)
         StoreSetting(SettingId::Language, *next);
     }
     texts_ = LoadLanguage(folders_.programFolder, LanguageInUse(memory_.settings));
-    ShowPanelTexts();
+    TextsLoaded();
     UpdateCaption();
     RefreshMenuCaptions();
     RefreshStatusBar();

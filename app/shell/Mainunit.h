@@ -128,7 +128,8 @@ private:
     void Timer1Timer();
     void ShowTrayIcon();
     void PlaceMoveButton();
-    void ShowPanelTexts();
+    // The language file was read again: the game panels and Qt's own dialogs follow it.
+    void TextsLoaded();
     // Opens a topic of the help in the interface language, or says why it cannot.
     void ShowHelp(std::string_view topic);
     // The items of the action button's drop-down.
