@@ -28,7 +28,6 @@
 #include "app/dialogs/Endunit.h"
 #include "app/dialogs/SaveDialogs.h"
 #include "app/dialogs/Tablenameunit.h"
-#include "app/shell/help_opener.h"
 #include "app/shell/hot_key.h"
 #include "app/shell/mood_faces.h"
 #include "app/shell/qt_translation.h"
@@ -133,9 +132,9 @@ void TFormMain::FormCreate()
     buttonMove_->hide();
     connect(buttonMove_, &QPushButton::clicked, this, &TFormMain::ButtonMoveClick);
     connect(buttonMove_, &ButtonMove::ChooseRequested, this,
-            [this] { RunSpecial(&TableSession::ChooseSpecial); });
+            [this] { RunDropDownItem(&TableSession::ChooseItem); });
     connect(buttonMove_, &ButtonMove::ChangeRequested, this,
-            [this] { RunSpecial(&TableSession::ChangeSpecial); });
+            [this] { RunDropDownItem(&TableSession::ChangeItem); });
     gamePanels_ = new GamePanels(table_);
     connect(table_, &TableView::PointerPressed, this, &TFormMain::TablePressed);
     connect(table_, &TableView::PointerMoved, this, &TFormMain::TableMoved);
@@ -170,8 +169,8 @@ void TFormMain::FormCreate()
     };
     handlers.stopVictory = [this] { victory_->Stop(); };
     player_ = new TimelinePlayer(table_, std::move(handlers), this);
-    buttonMove_->SetPermissions([this] { return !player_->Playing() && session_->CanChooseSpecial(); },
-                                [this] { return !player_->Playing() && session_->CanChangeSpecial(); });
+    buttonMove_->SetPermissions([this] { return !player_->Playing() && session_->CanChooseItem(); },
+                                [this] { return !player_->Playing() && session_->CanChangeItem(); });
     connect(victory_, &VictoryAnimation::finished, this, [this] {
         state_.VictoryAnimation = false;
         player_->VictoryEnded();
@@ -450,7 +449,7 @@ void TFormMain::TextsLoaded()
     gamePanels_->SetPlayerName(FromUtf8(Cp1251ToUtf8(PlayerInUseName(memory_))));
 }
 
-void TFormMain::RunSpecial(Timeline (TableSession::*command)())
+void TFormMain::RunDropDownItem(Timeline (TableSession::*command)())
 {
     if (player_->Playing())
         return;
@@ -788,17 +787,17 @@ void TFormMain::BuildMenu()
                                          : menuBar()->addMenu(FromUtf8(node.caption));
                 menus[i] = menu;
                 action = menu->menuAction();
-                if (node.kind == MenuNodeKind::TopMenu) {
-                    // Opening any menu ends the celebration of a solved patience.
+                if (node.handler == MenuHandler::MMGameClick && node.kind == MenuNodeKind::TopMenu) {
+                    // Opening a game menu refreshes its checks and enabled states first; it also
+                    // ends the celebration of a solved patience.
+                    const int index = node.menuIndex;
+                    connect(menu, &QMenu::aboutToShow, this, [this, index] { MMGameClick(index); });
+                } else if (node.kind == MenuNodeKind::TopMenu) {
+                    // The other top menus end the celebration too.
                     connect(menu, &QMenu::aboutToShow, this, [this] {
                         if (victory_->Running())
                             FinishPlayback();
                     });
-                }
-                if (node.handler == MenuHandler::MMGameClick && node.kind == MenuNodeKind::TopMenu) {
-                    // Opening a game menu refreshes its checks and enabled states first.
-                    const int index = node.menuIndex;
-                    connect(menu, &QMenu::aboutToShow, this, [this, index] { MMGameClick(index); });
                 }
                 break;
             }
@@ -1131,7 +1130,9 @@ void TFormMain::ShowHelp(std::string_view topic)
 {
     const int language = LanguageInUse(memory_.settings);
     const std::filesystem::path target = HelpTarget(folders_.programFolder, language, topic);
-    if (!target.empty() && OpenHelp(folders_.programFolder, language, topic))
+    // A file URL, never a command line: the path goes to the desktop's handler as it stands.
+    if (!target.empty() &&
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(target.string()))))
         return;
     const ShellText problem = target.empty() ? ShellText::HelpMissing : ShellText::HelpNoViewer;
     const QString name = target.empty() ? FromUtf8(kHelpNames[static_cast<std::size_t>(language)])

@@ -1,7 +1,7 @@
 #pragma once
 // ButtonMove, the action button of the table. In Believe and Pokerfool Durak it is a split button:
 // pressing its face acts as always, while the arrow at its right end opens the drop-down menu
-// PopupMenuPokerFool with the two special commands of those games. Everywhere else it is a plain
+// PopupMenuPokerFool with the two extra commands of those games. Everywhere else it is a plain
 // push button.
 
 #include <QPushButton>

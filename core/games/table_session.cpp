@@ -171,28 +171,28 @@ Timeline TableSession::PlaySlot(int slot, bool shift)
     return Finish();
 }
 
-Timeline TableSession::ChooseSpecial()
+Timeline TableSession::ChooseItem()
 {
     if (flow_)
-        durak::SpecialChoose(*flow_);
+        durak::ChooseItem(*flow_);
     return Finish();
 }
 
-Timeline TableSession::ChangeSpecial()
+Timeline TableSession::ChangeItem()
 {
     if (flow_)
-        durak::SpecialChange(*flow_);
+        durak::ChangeItem(*flow_);
     return Finish();
 }
 
-bool TableSession::CanChooseSpecial() const
+bool TableSession::CanChooseItem() const
 {
-    return flow_ && durak::SpecialChooseEnabled(*flow_);
+    return flow_ && durak::ChooseItemEnabled(*flow_);
 }
 
-bool TableSession::CanChangeSpecial() const
+bool TableSession::CanChangeItem() const
 {
-    return flow_ && durak::SpecialChangeEnabled(*flow_);
+    return flow_ && durak::ChangeItemEnabled(*flow_);
 }
 
 Timeline TableSession::Run(const std::function<void(GameState&, Stage&)>& command)

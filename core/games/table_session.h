@@ -54,10 +54,10 @@ public:
     Timeline PlaySlot(int slot, bool shift);
     // The items "Выбрать" and "Менять" of the action button's drop-down (Believe and Pokerfool), and
     // whether each is enabled now; both are disabled in every other game.
-    Timeline ChooseSpecial();
-    Timeline ChangeSpecial();
-    bool CanChooseSpecial() const;
-    bool CanChangeSpecial() const;
+    Timeline ChooseItem();
+    Timeline ChangeItem();
+    bool CanChooseItem() const;
+    bool CanChangeItem() const;
 
     // Any other command of the window on the game (the answer to the result box, the cheat check's
     // pick): it records on the session's stage like the engines do.

@@ -100,7 +100,7 @@ struct GameState {
     int FirstBoutDone = 0;
     // Durak: 1 when the last result fixed the first attacker of the next deal.
     int KeepLeader = 0;
-    // Believe and Pokerfool: -1 idle, 1 the special choice is active, -10 the exchange is done. Saved
+    // Believe and Pokerfool: -1 idle, 1 the bluffing or choosing is on, -10 the exchange is done. Saved
     // games store it as the byte the old program called GameState, a name this record cannot carry.
     int ChoiceState = -1;
 

@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, F9GoesFromGermanToRussianThenToEnglish)
 
 // Believe and Pokerfool give the action button its drop-down; the items follow the engine's rules
 // each time it opens, and the plain games keep a plain button.
-TEST_F(MainWindowTest, TheActionButtonOffersTheSpecialCommandsOnlyInBelieveAndPokerfool)
+TEST_F(MainWindowTest, TheActionButtonOffersItsDropDownOnlyInBelieveAndPokerfool)
 {
     TFormMain window(folders_);
     auto* button = qobject_cast<ButtonMove*>(window.MoveButton());
@@ -178,8 +178,8 @@ TEST_F(MainWindowTest, TheActionButtonOffersTheSpecialCommandsOnlyInBelieveAndPo
     window.Player().FastForward();
     EXPECT_TRUE(button->HasDropDown());
     button->OpenDropDown();
-    EXPECT_EQ(button->PMF1()->isEnabled(), window.Session().CanChooseSpecial());
-    EXPECT_EQ(button->PMF2()->isEnabled(), window.Session().CanChangeSpecial());
+    EXPECT_EQ(button->PMF1()->isEnabled(), window.Session().CanChooseItem());
+    EXPECT_EQ(button->PMF2()->isEnabled(), window.Session().CanChangeItem());
     button->PopupMenuPokerFool()->close();
 
     window.MenuItem(menu::MMThrowUp_pokerf)->trigger();

@@ -103,7 +103,7 @@ TEST_F(CaptionTest, NoCommentMovesTheLabelOffTheTable)
     EXPECT_EQ(update.commentText, kNoCaption);
 }
 
-TEST_F(CaptionTest, SpecialCommentsCarryTheirPrefixFreeTextAndPoints)
+TEST_F(CaptionTest, CommentsWithExtrasCarryTheirPrefixFreeTextAndPoints)
 {
     inputs.partnerRole = "Server";
     inputs.freeText = "typed by the engine";

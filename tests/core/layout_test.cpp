@@ -157,7 +157,7 @@ TEST(LayoutTable, HeightSixHundredDropsTheShortWindowAdjustments)
     EXPECT_EQ(At(tall, Talon, 1).y, 200);         // 6000 / 30
 }
 
-// ---- Game-specific places ----
+// ---- Places of single games ----
 
 TEST(LayoutTable, TwoTrumpSecondTrumpAndTheFollowingSide)
 {

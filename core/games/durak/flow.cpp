@@ -114,13 +114,6 @@ void TidyAndShow(FlowContext& flow)
     TidyAndShow(flow, kNoSlot);
 }
 
-namespace {
-
-struct Place {
-    int x = 0;
-    int y = 0;
-};
-
 // Where slot `slot` of `pile` is drawn while AttackRow holds `attacking` cards, as the table shows
 // it: hands by their spread, the table rows by the layout's steps, other piles at their own places.
 Place PlaceOf(const FlowContext& flow, int pile, int slot, int attacking)
@@ -152,7 +145,19 @@ Place PlaceOf(const FlowContext& flow, int pile, int slot, int attacking)
     return {layout.coverRowX + slot * step, layout.coverRowY};
 }
 
-}  // namespace
+void Fly(FlowContext& flow, int image, int fromPile, int fromSlot, Place from, Place to, int effect)
+{
+    FlightCue flight;
+    flight.image = image;
+    flight.fromX = from.x;
+    flight.fromY = from.y;
+    flight.toX = to.x;
+    flight.toY = to.y;
+    flight.speed = flow.settings.AnimationSpeed;
+    flight.fromPile = fromPile;
+    flight.fromSlot = fromSlot;
+    AnimateCard(flow.stage, CardMove{flight, effect, flow.settings.Animation});
+}
 
 void LayCard(FlowContext& flow, int player, int slot, int row)
 {
@@ -178,20 +183,11 @@ void LayCard(FlowContext& flow, int player, int slot, int row)
     if (player != kUser && !fromTalon && !flow.rules.variant.reverse && !flow.rules.variant.closedCards)
         shownSlot = flow.rng.Below(HandCount(state, player));
     if (flow.stage.Recording()) {
-        FlightCue flight;
-        flight.image = SlotImageIndex(state, fromPile, fromSlot, flow.settings.DeckStyle);
         const int attackingAfter = RowCount(state, AttackRow) + (row == AttackRow ? 1 : 0);
-        const Place from = PlaceOf(flow, fromPile, shownSlot, RowCount(state, AttackRow));
-        const Place to = PlaceOf(flow, row, position, attackingAfter);
-        flight.fromX = from.x;
-        flight.fromY = from.y;
-        flight.toX = to.x;
-        flight.toY = to.y;
-        flight.speed = flow.settings.AnimationSpeed;
-        flight.fromPile = fromPile;
-        flight.fromSlot = shownSlot;
         const int effect = state.TurnPlayer == kUser ? kEffectUserAttacks : kEffectOtherCard;
-        AnimateCard(flow.stage, CardMove{flight, effect, flow.settings.Animation});
+        Fly(flow, SlotImageIndex(state, fromPile, fromSlot, flow.settings.DeckStyle), fromPile, shownSlot,
+            PlaceOf(flow, fromPile, shownSlot, RowCount(state, AttackRow)),
+            PlaceOf(flow, row, position, attackingAfter), effect);
     }
     MoveCard(state, row, position, fromPile, fromSlot);
     SlotMarkAt(state, row, position) = 0;

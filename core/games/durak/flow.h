@@ -162,15 +162,15 @@ void PressMove(FlowContext& flow);
 // rules refuse): nothing has changed, and the connection should be closed.
 bool NetReceived(FlowContext& flow, NetMove move);
 
-// The two special commands of Believe and Pokerfool, the items "Выбрать" and "Менять" of the action
+// The two extra commands of Believe and Pokerfool, the items "Выбрать" and "Менять" of the action
 // button's drop-down. In Believe "Выбрать" lets the defending user lay his covers unchecked and
 // "Менять" ends that again; in Pokerfool "Выбрать" lets him pick up to three of his first six cards
 // and "Менять" exchanges them for the talon's top cards. Both do nothing while they are disabled,
 // and are disabled in every other game.
-bool SpecialChooseEnabled(const FlowContext& flow);
-bool SpecialChangeEnabled(const FlowContext& flow);
-void SpecialChoose(FlowContext& flow);
-void SpecialChange(FlowContext& flow);
+bool ChooseItemEnabled(const FlowContext& flow);
+bool ChangeItemEnabled(const FlowContext& flow);
+void ChooseItem(FlowContext& flow);
+void ChangeItem(FlowContext& flow);
 
 // Maps a step's outcome to StatusCode and ButtonCode and records the caption on the stage.
 void SetStatusFromResult(FlowContext& flow, int result, int defender, int limit);

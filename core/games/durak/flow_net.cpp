@@ -1,4 +1,4 @@
-#include "core/games/durak/flow_special.h"
+#include "core/games/durak/flow_bluff_exchange.h"
 #include "core/games/durak/flow_steps.h"
 
 namespace karvolint::durak {
@@ -102,7 +102,7 @@ bool NetReceived(FlowContext& flow, NetMove move)
             const bool reverseTake = state.BoutResult == kResultTakes;
             const int attacker = state.TurnPlayer;
             const int taker = NextPlayer(rules, state, attacker);
-            // The partner pressed his button, which ends any special choice as it does here.
+            // The partner pressed his button, which ends any bluffing or choosing as it does here.
             state.ChoiceState = -1;
             if (!TakeBy(flow, taker))
                 return true;

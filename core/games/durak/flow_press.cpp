@@ -1,4 +1,4 @@
-#include "core/games/durak/flow_special.h"
+#include "core/games/durak/flow_bluff_exchange.h"
 #include "core/games/durak/flow_steps.h"
 
 namespace karvolint::durak {

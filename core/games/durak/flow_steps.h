@@ -44,6 +44,19 @@ inline int Covers(const GameState& state)
 // sits in seat 1 of a network game.
 bool ComputerSeat(const FlowContext& flow, int player);
 
+struct Place {
+    int x = 0;
+    int y = 0;
+};
+
+// Where slot `slot` of `pile` is drawn while AttackRow holds `attacking` cards, as the table shows
+// it: hands by their spread, the table rows by the layout's steps, other piles at their own places.
+Place PlaceOf(const FlowContext& flow, int pile, int slot, int attacking);
+
+// One card with picture `image` flies from `from` to `to`, leaving slot `fromSlot` of `fromPile`,
+// with sound effect `effect` (kNoSound for none).
+void Fly(FlowContext& flow, int image, int fromPile, int fromSlot, Place from, Place to, int effect);
+
 // LayCard: every card put on AttackRow or CoverRow goes through here. Slot kNoCard does nothing;
 // kTalonTopSlot is the talon's top card.
 void LayCard(FlowContext& flow, int player, int slot, int row);

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/games/durak/flow_special.h"
+#include "core/games/durak/flow_bluff_exchange.h"
 #include "core/games/durak/flow_steps.h"
 
 namespace karvolint::durak {

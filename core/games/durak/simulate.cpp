@@ -9,7 +9,8 @@
 #include "core/games/durak/deal.h"
 #include "core/games/durak/first_attacker.h"
 #include "core/games/durak/flow.h"
-#include "core/games/durak/flow_special.h"
+#include "core/games/durak/flow_bluff_exchange.h"
+#include "core/persist/statistics.h"
 #include "core/table/card_names.h"
 #include "core/table/new_deal.h"
 
@@ -28,8 +29,8 @@ constexpr int kMostActionsPerDeal = 20000;
 constexpr std::size_t kProblemsKept = 10;
 // The random policy now and then tries something the rules may refuse, one time in this many.
 constexpr int kOddActionOdds = 8;
-// The random policy takes an enabled special command of Believe or Pokerfool one time in this many.
-constexpr int kSpecialOdds = 4;
+// The random policy takes an enabled drop-down command of Believe or Pokerfool one time in this many.
+constexpr int kDropDownOdds = 4;
 
 enum class ActionKind : std::uint8_t {
     Click,
@@ -186,9 +187,9 @@ Action SeatPlayer::Choose(const FlowContext& flow, bool repeated)
             return {ActionKind::Press};
     }
     if (policy_ == SeatPolicy::Random) {
-        if (SpecialChooseEnabled(flow) && rng_.Below(kSpecialOdds) == 0)
+        if (ChooseItemEnabled(flow) && rng_.Below(kDropDownOdds) == 0)
             return {ActionKind::Choose};
-        if (SpecialChangeEnabled(flow) && rng_.Below(kSpecialOdds) == 0)
+        if (ChangeItemEnabled(flow) && rng_.Below(kDropDownOdds) == 0)
             return {ActionKind::Change};
         if (rng_.Below(kOddActionOdds) == 0 && covers > 0)
             return {ActionKind::TableClick, rng_.Below(covers)};
@@ -254,10 +255,10 @@ void Apply(FlowContext& flow, const Action& action)
                                           action.slot == kNoSlot ? kNoSlot : CoverRow, action.slot});
             return;
         case ActionKind::Choose:
-            SpecialChoose(flow);
+            ChooseItem(flow);
             return;
         case ActionKind::Change:
-            SpecialChange(flow);
+            ChangeItem(flow);
             return;
         case ActionKind::RightClick:
             TableRelease(flow, TableClick{action.slot, true, false, false});
@@ -392,9 +393,9 @@ SimulationReport SimulateDurak(const SimulationOptions& options)
             const Action action = seat.Choose(flow, idle > 0);
             if (options.trace)
                 options.trace("deal " + std::to_string(deal) + ": " + Describe(*state, action));
-            const std::vector<CardSlot> leaving =
-                action.kind == ActionKind::Change && SpecialChangeEnabled(flow) ? ChosenForExchange(*state)
-                                                                                : std::vector<CardSlot>{};
+            const std::vector<CardSlot> leaving = action.kind == ActionKind::Change && ChangeItemEnabled(flow)
+                                                      ? ChosenForExchange(*state)
+                                                      : std::vector<CardSlot>{};
             Apply(flow, action);
             ++actions;
             exchanged.insert(exchanged.end(), leaving.begin(), leaving.end());
@@ -426,12 +427,12 @@ SimulationReport SimulateDurak(const SimulationOptions& options)
         const BasicDealEnd end = BasicDurakDealOver(flow.rules, *state);
         int result = end.result;
         if (flow.fullHandTaker != kNoSlot)
-            result = flow.fullHandTaker == kUser ? 1 : 0;
+            result = flow.fullHandTaker == kUser ? kResultLost : kResultWon;
         if (flow.circled)
-            result = 2;
-        if (result == 0)
+            result = kResultDrawn;
+        if (result == kResultWon)
             ++report.won;
-        else if (result == 1)
+        else if (result == kResultLost)
             ++report.lost;
         else
             ++report.drawn;

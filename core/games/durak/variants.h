@@ -98,7 +98,7 @@ struct DurakVariant {
     RefillRule refill = RefillRule::UpToSix;
     DiscardRule discard = DiscardRule::Normal;
     ThrowInRule throwIn = ThrowInRule::TableRank;
-    // Special mechanics.
+    // Mechanics of their own.
     // The user plays blind; covers are laid first and tested afterwards.
     bool reverse = false;
     // The attacker may lead the top card of the talon.

@@ -25,8 +25,8 @@ constexpr GameId kBelieveGame = 10;
 constexpr GameId kPokerfoolGame = 19;
 constexpr int D = kSuitDiamonds;
 
-// The special commands' positions start with no special choice made.
-class SpecialFlow : public testing::DurakFlowFixture {
+// The drop-down commands' positions start with no bluffing or choosing under way.
+class DropDownFlow : public testing::DurakFlowFixture {
 protected:
     DurakPosition& Position(GameId game, int players = 2)
     {
@@ -44,36 +44,36 @@ protected:
 
 // ---- Believe ----
 
-TEST_F(SpecialFlow, BelieveChoiceIsOpenOnlyToTheUserDefendingAgainstAComputer)
+TEST_F(DropDownFlow, BelieveChoiceIsOpenOnlyToTheUserDefendingAgainstAComputer)
 {
     Position(kBelieveGame).Trump(D).Turn(1, 0).Hand(kUser, "6C 7H").Hand(1, "10C JC").Attack("9S");
-    EXPECT_TRUE(SpecialChooseEnabled(Flow()));
-    EXPECT_FALSE(SpecialChangeEnabled(Flow()));
-    SpecialChoose(Flow());
+    EXPECT_TRUE(ChooseItemEnabled(Flow()));
+    EXPECT_FALSE(ChangeItemEnabled(Flow()));
+    ChooseItem(Flow());
     EXPECT_EQ(State().ChoiceState, 1);
-    EXPECT_FALSE(SpecialChooseEnabled(Flow()));
-    EXPECT_TRUE(SpecialChangeEnabled(Flow()));
-    SpecialChange(Flow());
+    EXPECT_FALSE(ChooseItemEnabled(Flow()));
+    EXPECT_TRUE(ChangeItemEnabled(Flow()));
+    ChangeItem(Flow());
     EXPECT_EQ(State().ChoiceState, -1);
 
     // As attacker the user has nothing to lay unchecked.
     State().TurnPlayer = kUser;
-    EXPECT_FALSE(SpecialChooseEnabled(Flow()));
-    // Plain Durak has no special commands at all.
+    EXPECT_FALSE(ChooseItemEnabled(Flow()));
+    // Plain Durak has no drop-down commands at all.
     Position(0).Trump(D).Turn(1, 0).Hand(kUser, "6C 7H").Hand(1, "10C JC").Attack("9S");
     flow_.reset();
-    EXPECT_FALSE(SpecialChooseEnabled(Flow()));
+    EXPECT_FALSE(ChooseItemEnabled(Flow()));
 }
 
-TEST_F(SpecialFlow, BelieveUncheckedCoverIsLaidFaceDown)
+TEST_F(DropDownFlow, BelieveUncheckedCoverIsLaidFaceDown)
 {
     Position(kBelieveGame).Trump(D).Turn(1, 0).Hand(kUser, "6C 7H 8C").Hand(1, "10C JC QS").Attack("9S 9H");
-    SpecialChoose(Flow());
+    ChooseItem(Flow());
     Click("6C");
     EXPECT_EQ(Row(CoverRow), "6C");
     EXPECT_NE(SlotMarkAt(State(), CoverRow, 0), 0);
     // Without the choice a card that does not beat is refused as ever.
-    SpecialChange(Flow());
+    ChangeItem(Flow());
     Click("8C");
     EXPECT_EQ(Row(CoverRow), "6C");
 }
@@ -90,7 +90,7 @@ void PrintTo(const ComputerChallengeCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class BelieveComputerChallenge : public SpecialFlow,
+class BelieveComputerChallenge : public DropDownFlow,
                                  public ::testing::WithParamInterface<ComputerChallengeCase> {};
 
 // The computer challenges one time in two: over many seeds both happen, and each ends as it must.
@@ -112,7 +112,7 @@ TEST_P(BelieveComputerChallenge, EndsTheBoutByWhatTheCoversShow)
             .Hand(1, "9H 10C JC QS")
             .Attack("9S")
             .TalonCards("AD 8H 8S 7C 10H 6S");
-        SpecialChoose(Flow());
+        ChooseItem(Flow());
         Click(c.cover);
         if (CountCues(CueKind::Caption, 42) > 0) {
             ++challenged;
@@ -168,7 +168,7 @@ void PrintTo(const UserChallengeCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class BelieveUserChallenge : public SpecialFlow, public ::testing::WithParamInterface<UserChallengeCase> {};
+class BelieveUserChallenge : public DropDownFlow, public ::testing::WithParamInterface<UserChallengeCase> {};
 
 TEST_P(BelieveUserChallenge, OnlyTheLastCoverCounts)
 {
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UserChallengeCase{"SecondToLastIsSpent", "9S 9H", "6C 10H", {0, 1}, 0, "", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SpecialFlow, BelieveClickOnACheckedCoverOnlyPressesTheButton)
+TEST_F(DropDownFlow, BelieveClickOnACheckedCoverOnlyPressesTheButton)
 {
     Position(kBelieveGame)
         .Trump(D)
@@ -246,7 +246,7 @@ void PrintTo(const ChooseCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class PokerfoolChoose : public SpecialFlow, public ::testing::WithParamInterface<ChooseCase> {};
+class PokerfoolChoose : public DropDownFlow, public ::testing::WithParamInterface<ChooseCase> {};
 
 TEST_P(PokerfoolChoose, EnablingRule)
 {
@@ -260,10 +260,10 @@ TEST_P(PokerfoolChoose, EnablingRule)
     State().ChoiceState = c.choiceState;
     State().ButtonCode = c.button;
     Flow().network = c.network;
-    EXPECT_EQ(SpecialChooseEnabled(Flow()), c.enabled);
-    SpecialChoose(Flow());
+    EXPECT_EQ(ChooseItemEnabled(Flow()), c.enabled);
+    ChooseItem(Flow());
     EXPECT_EQ(State().ChoiceState, c.enabled ? 1 : c.choiceState);
-    EXPECT_EQ(SpecialChangeEnabled(Flow()), State().ChoiceState == 1);
+    EXPECT_EQ(ChangeItemEnabled(Flow()), State().ChoiceState == 1);
 }
 
 constexpr const char* kSix = "6C 7C 8C 9C 10C JC";
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChooseCase{"WaitingForPartner", 1, kSix, kFiveInTalon, -1, true, 6, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class PokerfoolExchange : public SpecialFlow {
+class PokerfoolExchange : public DropDownFlow {
 protected:
     void SetUp() override
     {
@@ -293,7 +293,7 @@ protected:
             .Hand(1, "JS QS KS AC")
             .Attack("6S")
             .TalonCards("AD 8H 8S 7H 10H QH AH");
-        SpecialChoose(Flow());
+        ChooseItem(Flow());
     }
 
     std::vector<int> Chosen()
@@ -335,7 +335,7 @@ TEST_F(PokerfoolExchange, ChangeReplacesEveryChosenCardFromTheTalon)
     ClickSlot(0);
     ClickSlot(2);
     ClickSlot(5);
-    SpecialChange(Flow());
+    ChangeItem(Flow());
     EXPECT_EQ(snapshots_, 1);
     // 6C, 8C and JC have left the game; the three top talon cards took their places.
     const std::string hand = Hand(kUser);
@@ -352,8 +352,8 @@ TEST_F(PokerfoolExchange, ChangeReplacesEveryChosenCardFromTheTalon)
 
     // No second exchange until the bout ends; the button ends it.
     EXPECT_EQ(State().ChoiceState, -10);
-    EXPECT_FALSE(SpecialChooseEnabled(Flow()));
-    EXPECT_FALSE(SpecialChangeEnabled(Flow()));
+    EXPECT_FALSE(ChooseItemEnabled(Flow()));
+    EXPECT_FALSE(ChangeItemEnabled(Flow()));
     PressMove(Flow());
     EXPECT_EQ(State().ChoiceState, -1);
     EXPECT_NE(Hand(kUser).find("6S"), std::string::npos);
@@ -373,7 +373,7 @@ TEST_F(PokerfoolExchange, NetworkExchangeIsReplayedByThePartner)
     ClickSlot(1);
     ClickSlot(3);
     ClickSlot(4);
-    SpecialChange(Flow());
+    ChangeItem(Flow());
     const std::vector<NetMove> sent = Flow().outbox;
     ASSERT_EQ(sent.size(), 3u);
     for (const NetMove& move : sent)
@@ -429,11 +429,11 @@ void PrintTo(const SweepCase& c, std::ostream* os)
     *os << "game" << c.game << "_" << c.players << "players";
 }
 
-class SpecialSweep : public ::testing::TestWithParam<SweepCase> {};
+class DropDownSweep : public ::testing::TestWithParam<SweepCase> {};
 
-// The random player uses the special commands now and then; no card may be lost or doubled, and an
+// The random player uses the drop-down commands now and then; no card may be lost or doubled, and an
 // exchanged card must never come back.
-TEST_P(SpecialSweep, RandomPlayKeepsEveryInvariant)
+TEST_P(DropDownSweep, RandomPlayKeepsEveryInvariant)
 {
     SimulationOptions options;
     options.game = GetParam().game;
@@ -446,7 +446,7 @@ TEST_P(SpecialSweep, RandomPlayKeepsEveryInvariant)
     EXPECT_EQ(report.deals, options.deals);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, SpecialSweep,
+INSTANTIATE_TEST_SUITE_P(Games, DropDownSweep,
                          ::testing::Values(SweepCase{kBelieveGame, 2}, SweepCase{kBelieveGame, 3},
                                            SweepCase{kPokerfoolGame, 2}, SweepCase{kPokerfoolGame, 4}),
                          [](const auto& info) {

@@ -1,4 +1,4 @@
-#include "core/games/durak/flow_special.h"
+#include "core/games/durak/flow_bluff_exchange.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ using namespace flow_steps;
 
 namespace {
 
-// The values of the special choice (the state's ChoiceState).
+// The values of the bluffing or choosing (the state's ChoiceState).
 constexpr int kChoiceIdle = -1;
 constexpr int kChoiceActive = 1;
 // Pokerfool: the exchange of this bout is done; no second one until the bout ends.
@@ -70,38 +70,17 @@ void ClearChallengeMarks(GameState& state)
     state.SlotMark[static_cast<std::size_t>(ChallengeMarks)].fill(0);
 }
 
-struct Place {
-    int x = 0;
-    int y = 0;
-};
-
-Place PlaceOf(const FlowContext& flow, int pile, int slot)
-{
-    if (const auto shown = flow.stage.PlaceOf(flow.state, pile, slot))
-        return {shown->first, shown->second};
-    return {flow.state.PileX[static_cast<std::size_t>(pile)][static_cast<std::size_t>(slot)],
-            flow.state.PileY[static_cast<std::size_t>(pile)][static_cast<std::size_t>(slot)]};
-}
-
 // One card of the exchange flies between a hand and the talon. The user sees his own cards; the
 // partner's cards and the talon's cards on their way to him stay face down.
 void FlyExchange(FlowContext& flow, int fromPile, int fromSlot, int toPile, int toSlot, bool faceUp)
 {
     if (!flow.stage.Recording())
         return;
-    FlightCue flight;
-    flight.image = faceUp ? SlotImageIndex(flow.state, fromPile, fromSlot, flow.settings.DeckStyle)
-                          : BackImageInUse(flow.settings);
-    const Place from = PlaceOf(flow, fromPile, fromSlot);
-    const Place to = PlaceOf(flow, toPile, toSlot);
-    flight.fromX = from.x;
-    flight.fromY = from.y;
-    flight.toX = to.x;
-    flight.toY = to.y;
-    flight.speed = flow.settings.AnimationSpeed;
-    flight.fromPile = fromPile;
-    flight.fromSlot = fromSlot;
-    AnimateCard(flow.stage, CardMove{flight, kNoSound, flow.settings.Animation});
+    const int image = faceUp ? SlotImageIndex(flow.state, fromPile, fromSlot, flow.settings.DeckStyle)
+                             : BackImageInUse(flow.settings);
+    const int attacking = RowCount(flow.state, AttackRow);
+    Fly(flow, image, fromPile, fromSlot, PlaceOf(flow, fromPile, fromSlot, attacking),
+        PlaceOf(flow, toPile, toSlot, attacking), kNoSound);
 }
 
 // The card in `slot` of the player's hand flies to the talon and leaves the game; its slot stays
@@ -318,7 +297,7 @@ bool PartnerExchange(FlowContext& flow, int slot)
 
 }  // namespace flow_steps
 
-bool SpecialChooseEnabled(const FlowContext& flow)
+bool ChooseItemEnabled(const FlowContext& flow)
 {
     const GameState& state = flow.state;
     if (flow.dealOver || state.ChoiceState != kChoiceIdle || WaitingForPartner(flow))
@@ -336,14 +315,14 @@ bool SpecialChooseEnabled(const FlowContext& flow)
     return false;
 }
 
-bool SpecialChangeEnabled(const FlowContext& flow)
+bool ChangeItemEnabled(const FlowContext& flow)
 {
     return !flow.dealOver && (Believe(flow) || Pokerfool(flow)) && flow.state.ChoiceState == kChoiceActive;
 }
 
-void SpecialChoose(FlowContext& flow)
+void ChooseItem(FlowContext& flow)
 {
-    if (!SpecialChooseEnabled(flow))
+    if (!ChooseItemEnabled(flow))
         return;
     flow.state.ChoiceState = kChoiceActive;
     if (Pokerfool(flow))
@@ -351,9 +330,9 @@ void SpecialChoose(FlowContext& flow)
     flow.stage.Frame(flow.state);
 }
 
-void SpecialChange(FlowContext& flow)
+void ChangeItem(FlowContext& flow)
 {
-    if (!SpecialChangeEnabled(flow))
+    if (!ChangeItemEnabled(flow))
         return;
     if (Believe(flow)) {
         flow.state.ChoiceState = kChoiceIdle;

@@ -1,5 +1,5 @@
 #pragma once
-// The special steps of Believe and Pokerfool inside the round flow: the unchecked covers and their
+// The extra steps of Believe and Pokerfool inside the round flow: the unchecked covers and their
 // challenges, and the exchange of chosen cards with the talon. Only the flow's own files and the
 // simulation that drives it include this.
 
