@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/games/durak/flow.h"
-#include "core/games/durak/simulate.h"
+#include "core/games/simulate.h"
 #include "core/table/new_deal.h"
 
 namespace karvolint::durak {
@@ -16,16 +16,16 @@ void BM_DurakSimulateDeals(benchmark::State& bench)
 {
     SimulationOptions options;
     options.game = 0;
-    options.subVariant = kThrowIn;
+    options.variant = kThrowIn;
     options.players = 2;
     options.deals = 100;
     options.policy = SeatPolicy::Computer;
-    options.checkInvariants = false;
+    options.check = SimulationCheck::None;
     SetSetting(options.settings, SettingId::ShufflePasses, kShufflePasses);
     std::int64_t deals = 0;
     for (auto _ : bench) {
         ++options.seed;
-        const SimulationReport report = SimulateDurak(options);
+        const SimulationReport report = Simulate(options);
         deals += report.deals;
         benchmark::DoNotOptimize(report.won);
     }

@@ -26,10 +26,6 @@ namespace karvolint::cli {
 
 namespace {
 
-constexpr int kLastClassicDurak = 23;
-// Near the end the computers throw in their end-game choice instead of their first proposal.
-constexpr int kEndgameThrowInTalon = 4;
-
 struct BeatsOptions {
     int game = 0;
     int variant = 1;
@@ -49,7 +45,7 @@ CardSlot ReadCard(const std::string& name, const char* option)
 
 durak::DurakRules RulesFor(int game, int variant, const std::vector<std::string>& sets)
 {
-    if (game < 0 || game > kLastClassicDurak)
+    if (!durak::PlaysBouts(game))
         throw CliError("game " + std::to_string(game) + " is not one of the Durak games 0..23");
     if (!durak::VariantOf(game).Offers(variant))
         throw CliError("game " + std::to_string(game) + " has no sub-variant " + std::to_string(variant));
@@ -101,27 +97,17 @@ nlohmann::json ReadStateFile(const std::string& path)
     return json;
 }
 
-// The computers' choice of a throw-in, with the end-game choice in its place near the end.
-int ThrowInChoice(const GameState& state, const durak::DurakRules& rules, int player, Rng& rng)
-{
-    const int proposal = durak::ThrowInCard(state, rules, player, rng);
-    if (proposal == durak::kNoCard || durak::RowCount(state, durak::Talon) >= kEndgameThrowInTalon)
-        return proposal;
-    const int endgame = durak::EndgameThrowIn(state, rules, player);
-    return endgame != durak::kNoCard ? endgame : proposal;
-}
-
 nlohmann::json Decide(const DecideOptions& options)
 {
     DealRequest request;
     for (const std::string& assignment : options.sets)
         ApplySettingAssignment(request.settings, assignment);
     const nlohmann::json json = ReadStateFile(options.stateFile);
-    if (json.contains("game") && (!json["game"].is_number_integer() || json["game"].get<int>() < 0 ||
-                                  json["game"].get<int>() > kLastClassicDurak))
+    if (json.contains("game") &&
+        (!json["game"].is_number_integer() || !durak::PlaysBouts(json["game"].get<int>())))
         throw CliError("the state must be of one of the Durak games 0..23");
     const std::unique_ptr<GameState> state = StateFromJson(json, request);
-    if (state->GameId < 0 || state->GameId > kLastClassicDurak)
+    if (!durak::PlaysBouts(state->GameId))
         throw CliError("the state must be of one of the Durak games 0..23");
     durak::DurakOptions settings = durak::DurakOptionsFrom(request.settings);
     settings.ExtraPlayers = state->ExtraPlayers;
@@ -152,7 +138,7 @@ nlohmann::json Decide(const DecideOptions& options)
     if (op == "defend")
         return {{"result", durak::DefendAll(*state, rules, options.player, rng, context).result}};
     if (op == "throwin")
-        return {{"slot", ThrowInChoice(*state, rules, options.player, rng)}};
+        return {{"slot", durak::ThrowInChoice(*state, rules, options.player, rng)}};
     if (op == "throwmore")
         return {{"slot", durak::ThrowInMore(*state, rules, options.player)}};
     return {{"slot", durak::TransferCard(*state, rules, options.player)}};

@@ -1,7 +1,8 @@
 // karvolint-cli simulate --game G [--variant V] [--players N] --deals K --seed S
-// [--user ai|random|greedy] [--set Name=Value ...] [--style1 s --level1 l ... --style5 --level5]
-// [--trace]: plays K Durak deals through the entry points of the window, the user's seat driven by
-// the chosen policy, checking the position after every action. Prints
+// [--user ai|random|greedy] [--check none|position|full] [--set Name=Value ...]
+// [--style1 s --level1 l ... --style5 --level5] [--trace]: plays K deals of any game that has an
+// engine, through the engine seam the window uses, the user's seat driven by the chosen policy,
+// checking the position after every action. Prints
 // {"deals","won","lost","drawn","stalls","violations","actionsPerDeal","dealsPerSecond","problems"};
 // --trace first prints every action on a line of its own.
 
@@ -14,13 +15,14 @@
 
 #include "cli/command.h"
 #include "cli/state_json.h"
-#include "core/games/durak/simulate.h"
+#include "core/games/catalogue.h"
+#include "core/games/durak/variants.h"
+#include "core/games/simulate.h"
 
 namespace karvolint::cli {
 
 namespace {
 
-constexpr int kLastClassicDurak = 23;
 constexpr int kOpponents = 5;
 constexpr int kUnset = -1;
 
@@ -34,6 +36,7 @@ struct SimulateOptions {
     std::vector<std::string> sets;
     std::array<int, kOpponents> styles{kUnset, kUnset, kUnset, kUnset, kUnset};
     std::array<int, kOpponents> levels{kUnset, kUnset, kUnset, kUnset, kUnset};
+    std::string check = "position";
     bool trace = false;
 };
 
@@ -43,35 +46,47 @@ constexpr std::array<SettingId, kOpponents> kStyleSettings = {SettingId::StyleGa
 constexpr std::array<SettingId, kOpponents> kLevelSettings = {
     SettingId::Level1, SettingId::Level2, SettingId::Level3, SettingId::Level4, SettingId::Level5};
 
-durak::SeatPolicy PolicyOf(const std::string& name)
+SeatPolicy PolicyOf(const std::string& name)
 {
     if (name == "random")
-        return durak::SeatPolicy::Random;
+        return SeatPolicy::Random;
     if (name == "greedy")
-        return durak::SeatPolicy::Greedy;
-    return durak::SeatPolicy::Computer;
+        return SeatPolicy::Greedy;
+    return SeatPolicy::Computer;
+}
+
+SimulationCheck CheckOf(const std::string& name)
+{
+    if (name == "none")
+        return SimulationCheck::None;
+    if (name == "full")
+        return SimulationCheck::Full;
+    return SimulationCheck::Position;
 }
 
 nlohmann::json Simulate(const SimulateOptions& options)
 {
-    if (options.game < 0 || options.game > kLastClassicDurak)
-        throw CliError("game " + std::to_string(options.game) + " is not one of the Durak games 0..23");
-    const durak::DurakVariant& row = durak::VariantOf(options.game);
+    const GameEntry* game = FindGame(options.game);
+    if (game == nullptr || game->Engine() == nullptr)
+        throw CliError("game " + std::to_string(options.game) + " cannot be played yet: it has no engine");
     int variant = options.variant;
     if (variant == kUnset) {
-        for (variant = 0; variant < durak::kSubVariants && !row.Offers(variant); ++variant) {
+        for (variant = 0; variant < kMaxVariants && !game->HasVariant(variant); ++variant) {
         }
     }
-    if (variant < 0 || variant >= durak::kSubVariants || !row.Offers(variant))
+    if (!game->HasVariant(variant))
         throw CliError("game " + std::to_string(options.game) + " has no sub-variant " +
                        std::to_string(variant));
-    durak::SimulationOptions run;
+    if (options.players > 2 && !game->table.seatsFromSettings)
+        throw CliError("game " + std::to_string(options.game) + " is played by two");
+    SimulationOptions run;
     run.game = options.game;
-    run.subVariant = variant;
+    run.variant = variant;
     run.players = options.players;
     run.deals = options.deals;
     run.seed = options.seed;
     run.policy = PolicyOf(options.user);
+    run.check = CheckOf(options.check);
     for (const std::string& assignment : options.sets)
         ApplySettingAssignment(run.settings, assignment);
     for (std::size_t k = 0; k < kOpponents; ++k) {
@@ -84,7 +99,7 @@ nlohmann::json Simulate(const SimulateOptions& options)
         run.trace = [](const std::string& line) { std::cout << line << '\n'; };
 
     const auto start = std::chrono::steady_clock::now();
-    const durak::SimulationReport report = durak::SimulateDurak(run);
+    const SimulationReport report = karvolint::Simulate(run);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double perDeal = report.deals > 0 ? static_cast<double>(report.actions) / report.deals : 0.0;
     const double perSecond = seconds > 0.0 ? report.deals / seconds : 0.0;
@@ -96,16 +111,20 @@ nlohmann::json Simulate(const SimulateOptions& options)
 
 }  // namespace
 
-static const Registrar reg("simulate", "Play Durak deals with every step checked", [](CLI::App& app) {
+static const Registrar reg("simulate", "Play deals of a game with every step checked", [](CLI::App& app) {
     auto options = std::make_shared<SimulateOptions>();
-    app.add_option("--game", options->game, "Durak GameId, 0..23")->required();
-    app.add_option("--variant", options->variant, "Sub-variant, 0..3; the game's first one when left out");
+    app.add_option("--game", options->game, "GameId of a game with an engine")->required();
+    app.add_option("--variant", options->variant, "Sub-variant; the game's first one when left out");
     app.add_option("--players", options->players, "Players at the table, 2..6")
         ->check(CLI::Range(2, kPlayers));
     app.add_option("--deals", options->deals, "Deals to play")->required()->check(CLI::Range(1, 10000000));
     app.add_option("--seed", options->seed, "Seed of the shuffles and of the players' chances")->required();
     app.add_option("--user", options->user, "Who plays the user's seat: ai, random or greedy")
         ->check(CLI::IsMember({"ai", "random", "greedy"}));
+    app.add_option("--check", options->check,
+                   "What is checked after every action: none, position (cards, counts, limits) or full "
+                   "(also the snapshot's round trip and that every card is drawn once)")
+        ->check(CLI::IsMember({"none", "position", "full"}));
     app.add_option("--set", options->sets, "A setting by name, Name=Value; may be repeated");
     for (std::size_t k = 0; k < kOpponents; ++k) {
         const std::string n = std::to_string(k + 1);

@@ -36,7 +36,7 @@ std::vector<CardSlot> ReadHand(const std::string& text, int game)
     }
     if (cards.size() > static_cast<std::size_t>(kSlots))
         throw CliError("a pile holds at most " + std::to_string(kSlots) + " cards");
-    const long copies = game == kBigDurak || game == kBezik ? 2 : 1;
+    const long copies = GameRow(game).sort.duplicates ? 2 : 1;
     for (const CardSlot& card : cards) {
         const long count = std::count_if(cards.begin(), cards.end(),
                                          [&card](CardSlot other) { return SameCard(card, other); });

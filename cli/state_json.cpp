@@ -7,6 +7,8 @@
 #include "cli/command.h"
 #include "core/games/cards/deals.h"
 #include "core/games/catalogue.h"
+#include "core/games/menu_dispatch.h"
+#include "core/games/score_reset.h"
 #include "core/table/card_names.h"
 #include "core/table/new_deal.h"
 
@@ -16,16 +18,6 @@ namespace {
 
 constexpr int kMinPlayers = 2;
 constexpr int kMaxPlayers = kPlayers;
-
-// How often one card may lie on the table: games with a second deck, Domino's chain that repeats
-// its opening card, and Spider's packs of one or two suits.
-int CopiesAllowed(int game)
-{
-    constexpr int kSpiderOneSuitCopies = 8;
-    if (game == kSpider)
-        return kSpiderOneSuitCopies;
-    return game == kBigDurak || game == kDomino || game == kBezik || game == kLoto ? 2 : 1;
-}
 
 int IntField(const nlohmann::json& json, const char* key, int low, int high)
 {
@@ -86,7 +78,7 @@ void ReadPiles(const nlohmann::json& piles, GameState& state)
                 throw CliError("slot " + std::to_string(slot) + " of pile " + std::to_string(pile) +
                                " is given twice");
             const CardSlot card = ReadCard(item);
-            if (++copies[CardCode(card)] > CopiesAllowed(state.GameId))
+            if (++copies[CardCode(card)] > GameRow(state.GameId).table.deckCopies)
                 throw CliError("the card " + CardName(card) + " lies on the table more often than game " +
                                std::to_string(state.GameId) + " deals it");
             PileSlot(state, pile, slot) = card;
@@ -148,11 +140,8 @@ std::unique_ptr<GameState> DealFresh(const DealRequest& request)
     state->GameId = request.game;
     state->GameVariant = variant;
     state->TurnPlayer = kTurnUndecided;
-    // A fresh deal starts a match; Poker's players bring their starting money to it.
-    if (request.game == kPoker) {
-        state->PlayerScore[kUser] = cards::PokerStartingMoney(settings);
-        state->PlayerScore[kUser + 1] = cards::PokerStartingMoney(settings);
-    }
+    // A fresh deal starts a match: Poker's players bring their starting money to it.
+    ApplyScoreReset(*state, MultiDealScoreReset(request.game), settings);
     Rng rng;
     DealSession session;
     NewDeal(*state, settings, rng, session, NewDealInputs{request.seed, false, false});

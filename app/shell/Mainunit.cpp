@@ -132,9 +132,9 @@ void TFormMain::FormCreate()
     buttonMove_->hide();
     connect(buttonMove_, &QPushButton::clicked, this, &TFormMain::ButtonMoveClick);
     connect(buttonMove_, &ButtonMove::ChooseRequested, this,
-            [this] { RunDropDownItem(&TableSession::ChooseItem); });
+            [this] { RunDropDownItem(DropDownItem::Choose); });
     connect(buttonMove_, &ButtonMove::ChangeRequested, this,
-            [this] { RunDropDownItem(&TableSession::ChangeItem); });
+            [this] { RunDropDownItem(DropDownItem::Change); });
     gamePanels_ = new GamePanels(table_);
     connect(table_, &TableView::PointerPressed, this, &TFormMain::TablePressed);
     connect(table_, &TableView::PointerMoved, this, &TFormMain::TableMoved);
@@ -169,8 +169,9 @@ void TFormMain::FormCreate()
     };
     handlers.stopVictory = [this] { victory_->Stop(); };
     player_ = new TimelinePlayer(table_, std::move(handlers), this);
-    buttonMove_->SetPermissions([this] { return !player_->Playing() && session_->CanChooseItem(); },
-                                [this] { return !player_->Playing() && session_->CanChangeItem(); });
+    buttonMove_->SetPermissions(
+        [this] { return !player_->Playing() && session_->ItemEnabled(DropDownItem::Choose); },
+        [this] { return !player_->Playing() && session_->ItemEnabled(DropDownItem::Change); });
     connect(victory_, &VictoryAnimation::finished, this, [this] {
         state_.VictoryAnimation = false;
         player_->VictoryEnded();
@@ -197,8 +198,7 @@ void TFormMain::FormCreate()
     state_.ExtraPlayers = memory_.settings.ExtraPlayers;
     state_.TurnPlayer = kTurnPlayerNobody;
     state_.DealNumber = 1;
-    if (state_.GameId == kPoker)
-        state_.PlayerScore.fill(memory_.settings.PokerNachSumma);
+    ApplyScoreReset(state_, MultiDealScoreReset(state_.GameId), memory_.settings);
     state_.GameStartTime = TimeOfDay();
 
     table_->setFont(TableTextFont());
@@ -449,11 +449,11 @@ void TFormMain::TextsLoaded()
     gamePanels_->SetPlayerName(FromUtf8(Cp1251ToUtf8(PlayerInUseName(memory_))));
 }
 
-void TFormMain::RunDropDownItem(Timeline (TableSession::*command)())
+void TFormMain::RunDropDownItem(DropDownItem item)
 {
     if (player_->Playing())
         return;
-    PlayTimeline(((*session_).*command)());
+    PlayTimeline(session_->RunItem(item));
 }
 
 void TFormMain::HideByEscape()

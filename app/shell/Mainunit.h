@@ -133,7 +133,7 @@ private:
     // Opens a topic of the help in the interface language, or says why it cannot.
     void ShowHelp(std::string_view topic);
     // The items of the action button's drop-down.
-    void RunDropDownItem(Timeline (TableSession::*command)());
+    void RunDropDownItem(DropDownItem item);
     void PlayTimeline(Timeline timeline);
     // Plays the rest of the timeline at once, before a command that must not wait for it.
     void FinishPlayback();

@@ -7,13 +7,12 @@
 #include <QStylePainter>
 
 #include "app/dialogs/dialog_text.h"
-#include "core/games/game_ids.h"
+#include "core/games/catalogue.h"
 
 namespace karvolint {
 
 namespace {
 
-inline constexpr GameId kBelieveDurak = 10;
 // The arrow part at the right end of the split button.
 inline constexpr int kArrowWidth = 18;
 // Where the menu opens relative to the button's bottom left corner.
@@ -45,7 +44,7 @@ ButtonMove::ButtonMove(QWidget* parent) : QPushButton(parent)
 
 void ButtonMove::SetGame(int gameId)
 {
-    const bool dropDown = gameId == kBelieveDurak || gameId == kPokerfool;
+    const bool dropDown = GameRow(gameId).captions.dropDownText > 0;
     if (!dropDown)
         menu_->hide();
     if (dropDown == dropDown_)

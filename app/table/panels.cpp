@@ -179,11 +179,6 @@ void SetTotalRow(QTableWidget* grid, const QString& caption, int captionColumn)
     grid->setItem(row, captionColumn, item);
 }
 
-bool IsThousand(int gameId)
-{
-    return gameId == kThousand || gameId == kPreferans;
-}
-
 }  // namespace
 
 GamePanels::GamePanels(QWidget* table) : QObject(table), table_(table)
@@ -502,7 +497,7 @@ void GamePanels::SetPlayerName(const QString& name)
 
 void GamePanels::Apply(int gameId, const PanelVisibility& panels)
 {
-    gameId_ = gameId;
+    panels_ = panels;
     kingTrump_->setVisible(panels.kingTrump);
     trump_->setVisible(panels.trump);
     suitToFollow_->setVisible(panels.trump);
@@ -583,9 +578,9 @@ void GamePanels::ShowCaptions(const CaptionUpdate& update)
     const int last = std::min(p.buttonCount, static_cast<int>(p.buttons.size()));
     for (int i = std::max(p.firstButton, 0); i < last; ++i) {
         const QString caption = Q(p.buttons[static_cast<std::size_t>(i)]);
-        if (gameId_ == kOchko && i < kOchkoButtons)
+        if (panels_.ochko && i < kOchkoButtons)
             ochkoButtons_[static_cast<std::size_t>(i)]->setText(caption);
-        else if (gameId_ == kPoker)
+        else if (panels_.poker)
             pokerButtons_[static_cast<std::size_t>(i)]->setText(caption);
     }
     // The bidding captions come as the question, then OK, then the pass button.
@@ -635,7 +630,7 @@ void GamePanels::Place(const TableLayout& layout, QSize table, QRect keepClear)
 
     // What the game tells: from the top right corner down. "1000" lays both computers' hands
     // along the top edge, so there the column starts below them.
-    int top = IsThousand(gameId_) ? kThousandHandsBottom + kGap : kMargin;
+    int top = panels_.thousand || panels_.thousandPoints ? kThousandHandsBottom + kGap : kMargin;
     StackDown(points_, right, column, top);
     StackDown(thousandPoints_, right, column, top,
               std::min(kThousandSheetHeight, std::max(table.height() - top - kMargin, 0)));

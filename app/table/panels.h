@@ -105,7 +105,7 @@ private:
     static void StackUp(QWidget* panel, int right, int width, int& bottom);
 
     QWidget* table_;
-    int gameId_ = -1;
+    PanelVisibility panels_;
     QString playerName_;
 
     QFrame* points_ = nullptr;

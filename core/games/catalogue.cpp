@@ -4,10 +4,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "core/games/cards/deals.h"
-#include "core/games/durak/deal.h"
-#include "core/games/patience/kosynka_deal.h"
-#include "core/games/patience/spider_deal.h"
+#include "core/games/cards/game_ops.h"
+#include "core/games/cards/rank_rows.h"
+#include "core/games/durak/game_ops.h"
+#include "core/games/patience/game_ops.h"
+#include "core/persist/store_layout.h"
 
 namespace karvolint {
 namespace {
@@ -109,87 +110,527 @@ constexpr std::array<std::int16_t, kMaxVariants> Items(std::initializer_list<int
     return items;
 }
 
-constexpr GameEntry DurakGame(int submenu, std::initializer_list<int> items,
-                              ScoreReset reset = ScoreReset::None)
+// A row of the table below: the menu places of a game and its family's facts, with the facts in
+// which the game differs set one by one.
+struct Row {
+    GameEntry e;
+
+    constexpr operator GameEntry() const { return e; }  // NOLINT: rows read as entries
+
+    constexpr Row Cards(int n) const
+    {
+        return With([n](GameEntry& g) { g.table.cardsInPlay = static_cast<std::int16_t>(n); });
+    }
+    constexpr Row Copies(int n) const
+    {
+        return With([n](GameEntry& g) { g.table.deckCopies = static_cast<std::int8_t>(n); });
+    }
+    constexpr Row TwoSeats() const
+    {
+        return With([](GameEntry& g) { g.table.seatsFromSettings = false; });
+    }
+    constexpr Row Keyboard() const
+    {
+        return With([](GameEntry& g) { g.table.keyboardPlay = true; });
+    }
+    constexpr Row Network() const
+    {
+        return With([](GameEntry& g) { g.table.network = true; });
+    }
+    constexpr Row ClosesListeningSocket() const
+    {
+        return With([](GameEntry& g) { g.table.closesListeningSocket = true; });
+    }
+    constexpr Row DealStyles() const
+    {
+        return With([](GameEntry& g) { g.table.dealStyles = true; });
+    }
+    constexpr Row KeepsGameTable() const
+    {
+        return With([](GameEntry& g) { g.table.keepsGameTable = true; });
+    }
+    constexpr Row RunSpacing(int px) const
+    {
+        return With([px](GameEntry& g) { g.table.runSpacing = static_cast<std::int8_t>(px); });
+    }
+    constexpr Row Panels(const PanelVisibility& panels) const
+    {
+        return With([&panels](GameEntry& g) { g.panels = panels; });
+    }
+    constexpr Row PointsPanel() const
+    {
+        return With([](GameEntry& g) { g.captions.pointsPanel = true; });
+    }
+    constexpr Row KeepsTextColour() const
+    {
+        return With([](GameEntry& g) { g.captions.keepsTextColour = true; });
+    }
+    constexpr Row DropDown(int firstText) const
+    {
+        return With(
+            [firstText](GameEntry& g) { g.captions.dropDownText = static_cast<std::int16_t>(firstText); });
+    }
+    constexpr Row CommentOverHand(int rise) const
+    {
+        return With([rise](GameEntry& g) {
+            g.captions.comment = CommentPlace::CentredOverHand;
+            g.captions.commentRise = static_cast<std::int16_t>(rise);
+        });
+    }
+    constexpr Row VariantTitles(VariantTitle title, int firstText) const
+    {
+        return With([title, firstText](GameEntry& g) {
+            g.captions.variantTitle = title;
+            g.captions.variantTitleText = static_cast<std::int16_t>(firstText);
+        });
+    }
+    constexpr Row Weight(int tenths) const
+    {
+        return With([tenths](GameEntry& g) { g.statistics.weightTenths = static_cast<std::int8_t>(tenths); });
+    }
+    constexpr Row VariantBonus(std::array<std::int8_t, 3> bonus) const
+    {
+        return With([bonus](GameEntry& g) { g.statistics.variantBonus = bonus; });
+    }
+    constexpr Row Opponent(OpponentPanel panel, SettingId level) const
+    {
+        return With([panel, level](GameEntry& g) {
+            g.statistics.opponent = panel;
+            g.statistics.opponentLevel = level;
+        });
+    }
+    constexpr Row Counts(StatusCounts counts) const
+    {
+        return With([counts](GameEntry& g) { g.statistics.counts = counts; });
+    }
+    constexpr Row NotSummed() const
+    {
+        return With([](GameEntry& g) { g.statistics.summed = false; });
+    }
+    constexpr Row FreshCounters(int value) const
+    {
+        return With([value](GameEntry& g) { g.statistics.freshCounter = static_cast<std::int16_t>(value); });
+    }
+    constexpr Row NoFaces() const
+    {
+        return With([](GameEntry& g) { g.statistics.faces = false; });
+    }
+    constexpr Row Sort(const SortRule& rule) const
+    {
+        return With([&rule](GameEntry& g) { g.sort = rule; });
+    }
+
+private:
+    template <typename Change>
+    constexpr Row With(Change change) const
+    {
+        Row row = *this;
+        change(row.e);
+        return row;
+    }
+};
+
+constexpr Row Entry(Family family, MenuGroup group, int submenu, std::array<std::int16_t, kMaxVariants> items,
+                    ScoreReset reset, bool countsAbandoned, const GameOps* ops)
 {
-    return {Family::Durak, MenuGroup::Durak, static_cast<std::int16_t>(submenu), Items(items), reset, true};
+    Row row;
+    row.e.family = family;
+    row.e.group = group;
+    row.e.submenu = static_cast<std::int16_t>(submenu);
+    row.e.items = items;
+    row.e.scoreReset = reset;
+    row.e.countsAbandonedDeal = countsAbandoned;
+    row.e.ops = ops;
+    return row;
 }
 
-constexpr GameEntry CardGame(int item, ScoreReset reset = ScoreReset::None)
+// The names of the four Durak variants in the window title; Czech's eight follow them.
+constexpr int kDurakVariantTitles = 346;
+constexpr int kCzechVariantTitles = kDurakVariantTitles + 4;
+constexpr int kSpiderVariantTitles = 358;
+constexpr int kMemoryVariantTitles = 361;
+
+// The Durak family plays with the sorting and arrow keys, over the network, in the ten deal styles;
+// its comments speak in the opponents' styles over the user's hand, and its results count wins,
+// draws and losses.
+constexpr Row DurakGame(int submenu, std::initializer_list<int> items, const GameOps* ops,
+                        ScoreReset reset = ScoreReset::None)
 {
-    return {Family::CardGame, MenuGroup::OtherGame, -1, Items({item}), reset, true};
+    Row row = Entry(Family::Durak, MenuGroup::Durak, submenu, Items(items), reset, true, ops);
+    TableFacts& t = row.e.table;
+    t.seatsFromSettings = t.keyboardPlay = t.sortKeys = t.network = t.closesListeningSocket = t.dealStyles =
+        true;
+    CaptionFacts& c = row.e.captions;
+    c.comment = CommentPlace::CentredOverHand;
+    c.opponentStyles = true;
+    c.variantTitle = VariantTitle::Led;
+    c.variantTitleText = kDurakVariantTitles;
+    StatisticsFacts& s = row.e.statistics;
+    s.professionalBonus = true;
+    s.opponent = OpponentPanel::Styles;
+    s.counts = StatusCounts::WinsDrawsLosses;
+    return row;
 }
 
-constexpr GameEntry Patience(MenuGroup group, int item)
+constexpr Row CardGame(int item, const GameOps* ops, ScoreReset reset = ScoreReset::None)
 {
-    return {Family::Patience, group, -1, Items({item}), ScoreReset::None, true};
+    Row row = Entry(Family::CardGame, MenuGroup::OtherGame, -1, Items({item}), reset, true, ops);
+    row.e.table.sortKeys = true;
+    return row;
+}
+
+// The solitaires leave the captions alone, hand a release on no card to the engine and end a won
+// deal with the celebration.
+constexpr Row PatienceRow(Row row)
+{
+    row.e.table.releaseWithoutHit = row.e.table.victory = true;
+    row.e.captions.applies = false;
+    row.e.captions.keepsTextColour = true;
+    return row;
+}
+
+constexpr Row Patience(MenuGroup group, int item, const GameOps* ops = &kNothingWritten)
+{
+    Row row = PatienceRow(Entry(Family::Patience, group, -1, Items({item}), ScoreReset::None, true, ops));
+    row.e.table.forgetsSelection = true;
+    return row;
 }
 
 // Spider and Memory: a submenu of variants. A deal of them given up is never counted as lost.
-constexpr GameEntry VariantPatience(MenuGroup group, int submenu, std::initializer_list<int> items)
+constexpr Row VariantPatience(MenuGroup group, int submenu, std::initializer_list<int> items,
+                              const GameOps* ops = &kNothingWritten)
 {
-    return {Family::Patience, group, static_cast<std::int16_t>(submenu), Items(items),
-            ScoreReset::None, false};
+    Row row =
+        PatienceRow(Entry(Family::Patience, group, submenu, Items(items), ScoreReset::None, false, ops));
+    row.e.table.forgetsSelection = true;
+    return row;
 }
 
-constexpr GameEntry SapperGame(int item)
+// Sapper plays like a solitaire but does not move the IQ and is not summed with the others.
+constexpr Row SapperGame(int item)
 {
-    return {Family::Sapper, MenuGroup::OtherGame, -1, Items({item}), ScoreReset::None, true};
+    Row row = PatienceRow(Entry(Family::Sapper, MenuGroup::OtherGame, -1, Items({item}), ScoreReset::None,
+                                true, &kNothingWritten));
+    row.e.statistics.weightTenths = 0;
+    row.e.statistics.summed = false;
+    return row;
 }
 
-constexpr GameEntry FortuneTelling(int item)
+// The fortune tellings count nothing and show no status line.
+constexpr Row FortuneTelling(int item)
 {
-    return {Family::FortuneTelling, MenuGroup::Fortune, -1, Items({item}), ScoreReset::None, true};
+    Row row = Entry(Family::FortuneTelling, MenuGroup::Fortune, -1, Items({item}), ScoreReset::None, true,
+                    &kNothingWritten);
+    row.e.table.victory = row.e.table.forgetsSelection = true;
+    StatisticsFacts& s = row.e.statistics;
+    s.weightTenths = 0;
+    s.summed = s.statusLine = s.faces = false;
+    return row;
 }
 
-constexpr std::array<GameEntry, kGameIdCount> kGameRows = {
-    /*  0 */ DurakGame(35, {36, 37, 38, 39}),
-    /*  1 */ DurakGame(40, {41, 42, 43, 44}),
-    /*  2 */ DurakGame(45, {46, 47, 48, 49}),
-    /*  3 */ DurakGame(50, {51, 52, 53, 54}),
-    /*  4 */ DurakGame(55, {56, 57, 58, 59}),
-    /*  5 */ DurakGame(60, {61, 62, 63, 64}),
-    /*  6 */ DurakGame(65, {66, 67, 68, 69}),
-    /*  7 */ DurakGame(70, {71, 72, 73, 74}),
-    /*  8 */ DurakGame(75, {76, 77, 78, 79}),
-    /*  9 */ DurakGame(80, {81, 82, 83, 84}),
-    /* 10 */ DurakGame(85, {86, 87, 88, 89}),
-    /* 11 */ DurakGame(90, {91, 92, 93, 94}),
-    /* 12 */ DurakGame(95, {96, 97, 98, 99}),
-    /* 13 */ DurakGame(100, {101, 102, 103, 104}),
-    /* 14 */ DurakGame(105, {106, 107, 108, 109}),
-    /* 15 */ DurakGame(-1, {-1, 110}),
-    /* 16 */ DurakGame(111, {112, 113, 114, 115}, ScoreReset::Running),
-    /* 17 */ DurakGame(116, {117, 118, 119, 120}),
-    /* 18 */ DurakGame(121, {122, 123, 124, 125}),
-    /* 19 */ DurakGame(126, {127, 128, 129, 130}),
-    /* 20 */ DurakGame(131, {132, 133, 134, 135}),
-    /* 21 */ DurakGame(136, {137, 138, 139, 140}),
-    /* 22 */ DurakGame(141, {142, 143, 144, 145}),
-    /* 23 */ DurakGame(146, {-1, 147, 148}),
-    /* 24 */ DurakGame(149, {150, 151, 152, 153, 154, 155, 156, 157}, ScoreReset::Running),
-    /* 25 */ CardGame(158),
-    /* 26 */ CardGame(159),
-    /* 27 */ CardGame(160),
-    /* 28 */ CardGame(161, ScoreReset::RunningWithMoney),
-    /* 29 */ CardGame(162),
-    /* 30 */ CardGame(163, ScoreReset::Running),
-    /* 31 */ CardGame(164, ScoreReset::Running),
-    /* 32 */ CardGame(165, ScoreReset::Running),
-    /* 33 */ CardGame(166, ScoreReset::Running),
-    /* 34 */ CardGame(167, ScoreReset::Running),
-    /* 35 */ CardGame(168),
-    /* 36 */ CardGame(169),
-    /* 37 */ CardGame(170),
-    /* 38 */ CardGame(171),
-    /* 39 */ CardGame(172),
-    /* 40 */ CardGame(173),
-    /* 41 */ CardGame(174),
-    /* 42 */ CardGame(175, ScoreReset::TrickSubGame),
-    /* 43 */ CardGame(176, ScoreReset::KingSubGame),
-    /* 44 */ CardGame(177, ScoreReset::TrickSubGame),
-    /* 45 */ CardGame(178, ScoreReset::TrickSubGame),
-    /* 46 */ CardGame(179),
+// ---- The controls each game shows ----
+
+// The columns in table order: King trump, LabelTrump enabled, LabelTrump shown, ButtonMove enabled,
+// ButtonMove shown, bank, points, trump, Ochko, Poker, Hearts/King sheet, Deberts trump, totals,
+// "1000", "1000" points.
+constexpr PanelVisibility Shows(int kingTrump, int trumpEnabled, int trumpShown, int moveEnabled,
+                                int moveShown, int bank, int points, int trump, int ochko, int poker,
+                                int sheet, int deberts, int totals, int thousand, int thousandPoints)
+{
+    PanelVisibility v;
+    v.kingTrump = kingTrump != 0;
+    v.labelTrumpEnabled = trumpEnabled != 0;
+    v.labelTrumpShown = trumpShown != 0;
+    v.buttonMoveEnabled = moveEnabled != 0;
+    v.buttonMoveShown = moveShown != 0;
+    v.imageBank = bank != 0;
+    v.points = points != 0;
+    v.trump = trump != 0;
+    v.ochko = ochko != 0;
+    v.poker = poker != 0;
+    v.heartsKingSheet = sheet != 0;
+    v.trumpDeberts = deberts != 0;
+    v.totals = totals != 0;
+    v.thousand = thousand != 0;
+    v.thousandPoints = thousandPoints != 0;
+    return v;
+}
+
+constexpr PanelVisibility kMovePanels = Shows(0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+constexpr PanelVisibility kCzechPanels = Shows(0, 0, 1, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0);
+constexpr PanelVisibility kEightsPanels = Shows(0, 0, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
+constexpr PanelVisibility kOchkoPanels = Shows(0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0);
+constexpr PanelVisibility kPokerPanels = Shows(0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0);
+constexpr PanelVisibility kTertsPanels = Shows(0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0);
+constexpr PanelVisibility kDebertsPanels = Shows(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0);
+constexpr PanelVisibility kThousandPanels = Shows(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+constexpr PanelVisibility kPointsPanels = Shows(0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+constexpr PanelVisibility kBuraPanels = Shows(0, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0);
+
+constexpr PanelVisibility EditPanels(bool piramidka, bool newFriend, bool destiny)
+{
+    PanelVisibility v;
+    v.editPiramidka = piramidka;
+    v.editNewFriend = newFriend;
+    v.richEditDestiny = destiny;
+    return v;
+}
+constexpr PanelVisibility kPiramidkaPanels = EditPanels(true, false, false);
+constexpr PanelVisibility kNewFriendPanels = EditPanels(false, true, false);
+constexpr PanelVisibility kDestinyPanels = EditPanels(false, false, true);
+
+// ---- How each game sorts ----
+
+constexpr SortRule SortWith(const RankRows* ranks, bool withoutComputerTrump = false, bool keepsHoles = false)
+{
+    SortRule rule;
+    rule.gameRanks = ranks;
+    rule.computersWithoutTrump = withoutComputerTrump;
+    rule.keepsHoles = keepsHoles;
+    return rule;
+}
+
+constexpr SortRule kOchkoSort = SortWith(&cards::kOchkoRanks);
+constexpr SortRule kDebertsSort = SortWith(&cards::kDebertsRanks);
+constexpr SortRule kBezikSort = [] {
+    SortRule rule = SortWith(&cards::kBezikRanks);
+    rule.duplicates = true;
+    return rule;
+}();
+constexpr SortRule kTenHighSort = SortWith(&kTenHighRows);
+constexpr SortRule kBelkaSort = SortWith(&kTenHighRows, true, true);
+constexpr SortRule kTrickSort = SortWith(&kNaturalRows, true, true);
+constexpr SortRule kWithoutComputerTrumpSort = SortWith(&kNaturalRows, true);
+constexpr SortRule kTwoDeckSort = [] {
+    SortRule rule;
+    rule.duplicates = true;
+    return rule;
+}();
+constexpr SortRule kMagadanSort = [] {
+    SortRule rule;
+    rule.markedStayInFront = true;
+    return rule;
+}();
+constexpr SortRule kNineSort = [] {
+    SortRule rule;
+    rule.handsOnly = true;
+    return rule;
+}();
+constexpr SortRule kPokerSort = [] {
+    SortRule rule;
+    rule.joker = true;
+    return rule;
+}();
+
+constexpr std::array<GameEntry, kGameIdCount> kGames = {
+    /*  0 */ DurakGame(35, {36, 37, 38, 39}, &durak::kDurakOps).Panels(kMovePanels),
+    /*  1 */ DurakGame(40, {41, 42, 43, 44}, &durak::kDurakOps).Panels(kMovePanels),
+    /*  2 */ DurakGame(45, {46, 47, 48, 49}, &durak::kDurakOps).Panels(kMovePanels),
+    /*  3 */ DurakGame(50, {51, 52, 53, 54}, &durak::kDurakOps).Panels(kMovePanels),
+    /*  4 */ DurakGame(55, {56, 57, 58, 59}, &durak::kDurakOps).Panels(kMovePanels),
+    /*  5 */ DurakGame(60, {61, 62, 63, 64}, &durak::kDurakOps).Panels(kMovePanels),
+    /*  6 */ DurakGame(65, {66, 67, 68, 69}, &durak::kDurakOps).Panels(kMovePanels).Sort(kMagadanSort),
+    /*  7 */ DurakGame(70, {71, 72, 73, 74}, &durak::kDurakOps).Panels(kMovePanels),
+    /*  8 */ DurakGame(75, {76, 77, 78, 79}, &durak::kDurakOps).Panels(kMovePanels),
+    /*  9 */ DurakGame(80, {81, 82, 83, 84}, &durak::kDurakOps).Panels(kMovePanels),
+    /* 10 */ DurakGame(85, {86, 87, 88, 89}, &durak::kDurakOps).Panels(kMovePanels).DropDown(377),
+    /* 11 */ DurakGame(90, {91, 92, 93, 94}, &durak::kDurakOps).Panels(kMovePanels),
+    /* 12 */ DurakGame(95, {96, 97, 98, 99}, &durak::kDurakOps).Panels(kMovePanels),
+    /* 13 */ DurakGame(100, {101, 102, 103, 104}, &durak::kDurakOps).Panels(kMovePanels),
+    /* 14 */
+    DurakGame(105, {106, 107, 108, 109}, &durak::kDurakOps).Copies(2).Panels(kMovePanels).Sort(kTwoDeckSort),
+    /* 15 */
+    DurakGame(-1, {-1, 110}, &durak::kDurakOps)
+        .VariantTitles(VariantTitle::LedWithoutName, 0)
+        .Panels(kMovePanels),
+    /* 16 */ DurakGame(111, {112, 113, 114, 115}, &durak::kDurakOps, ScoreReset::Running).Panels(kMovePanels),
+    /* 17 */ DurakGame(116, {117, 118, 119, 120}, &durak::kDurakOps).Panels(kMovePanels),
+    /* 18 */ DurakGame(121, {122, 123, 124, 125}, &durak::kDurakOps).Panels(kMovePanels),
+    /* 19 */ DurakGame(126, {127, 128, 129, 130}, &durak::kDurakOps).Panels(kMovePanels).DropDown(379),
+    /* 20 */ DurakGame(131, {132, 133, 134, 135}, &durak::kDurakOps).Panels(kMovePanels),
+    /* 21 */ DurakGame(136, {137, 138, 139, 140}, &durak::kDurakOps).Panels(kMovePanels),
+    /* 22 */ DurakGame(141, {142, 143, 144, 145}, &durak::kDurakOps).Panels(kMovePanels),
+    /* 23 */ DurakGame(146, {-1, 147, 148}, &durak::kDurakOps).Panels(kMovePanels),
+    /* 24 */
+    DurakGame(149, {150, 151, 152, 153, 154, 155, 156, 157}, &durak::kCzechOps, ScoreReset::Running)
+        .TwoSeats()
+        .VariantTitles(VariantTitle::Led, kCzechVariantTitles)
+        .Panels(kCzechPanels)
+        .PointsPanel()
+        .Counts(StatusCounts::WinsLosses),
+    /* 25 */
+    CardGame(158, &cards::kEightsOps)
+        .Cards(36)
+        .Keyboard()
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kEightsPanels)
+        .PointsPanel()
+        .Sort(kWithoutComputerTrumpSort),
+    /* 26 */
+    CardGame(159, &cards::kNineOps)
+        .Cards(36)
+        .Keyboard()
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kMovePanels)
+        .PointsPanel()
+        .Weight(2)
+        .Sort(kNineSort),
+    /* 27 */
+    CardGame(160, &cards::kOchkoOps)
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kOchkoPanels)
+        .PointsPanel()
+        .Weight(3)
+        .Opponent(OpponentPanel::Level, SettingId::OchkoLevel)
+        .Sort(kOchkoSort),
+    /* 28 */
+    CardGame(161, &cards::kPokerOps, ScoreReset::RunningWithMoney)
+        .Cards(52)
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kPokerPanels)
+        .PointsPanel()
+        .CommentOverHand(100)
+        .Opponent(OpponentPanel::Level, SettingId::PokerLevel)
+        .Sort(kPokerSort),
+    /* 29 */
+    CardGame(162, &cards::kDominoOps)
+        .Cards(52)
+        .Copies(2)
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kMovePanels)
+        .PointsPanel()
+        .Weight(4)
+        .Sort(kWithoutComputerTrumpSort),
+    /* 30 */
+    CardGame(163, &cards::kTertsOps, ScoreReset::Running)
+        .Cards(32)
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kTertsPanels)
+        .PointsPanel()
+        .Weight(2)
+        .Sort(kDebertsSort),
+    /* 31 */
+    CardGame(164, &cards::kDebertsOps, ScoreReset::Running)
+        .Cards(32)
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kDebertsPanels)
+        .PointsPanel()
+        .Weight(4)
+        .Sort(kDebertsSort),
+    /* 32 */
+    CardGame(165, &cards::kBezikOps, ScoreReset::Running)
+        .Cards(32)
+        .Copies(2)
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kTertsPanels)
+        .PointsPanel()
+        .Weight(10)
+        .Sort(kBezikSort),
+    /* 33 */
+    CardGame(166, &cards::kThousandOps, ScoreReset::Running)
+        .Cards(24)
+        .ClosesListeningSocket()
+        .KeepsGameTable()
+        .Panels(kThousandPanels)
+        .PointsPanel()
+        .Opponent(OpponentPanel::Level, SettingId::Level1)
+        .Sort(kTenHighSort),
+    /* 34 */
+    CardGame(167, &cards::kPoliniakOps, ScoreReset::Running)
+        .Cards(52)
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kPointsPanels)
+        .PointsPanel()
+        .Weight(2),
+    /* 35 */
+    CardGame(168, &cards::kBuraOps)
+        .Cards(36)
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kBuraPanels)
+        .PointsPanel()
+        .Weight(2)
+        .Opponent(OpponentPanel::Level, SettingId::BuraLevel)
+        .Sort(kTenHighSort),
+    /* 36 */
+    CardGame(169, &cards::kBurkozelOps)
+        .Cards(36)
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kBuraPanels)
+        .PointsPanel()
+        .Opponent(OpponentPanel::Level, SettingId::BurkozelLevel)
+        .Sort(kTenHighSort),
+    /* 37 */
+    CardGame(170, &cards::kLotoOps)
+        .Cards(36)
+        .Copies(2)
+        .Network()
+        .ClosesListeningSocket()
+        .DealStyles()
+        .Panels(kMovePanels)
+        .PointsPanel(),
+    /* 38 */
+    CardGame(171, &cards::kThirtyOneOps).Cards(52).Network().ClosesListeningSocket().PointsPanel().Weight(3),
+    /* 39 */
+    CardGame(172, &cards::kDrunkardOps).Cards(36).Network().ClosesListeningSocket().PointsPanel().Weight(3),
+    /* 40 */ CardGame(173, &cards::kPassOps).Cards(36).Network().ClosesListeningSocket().PointsPanel(),
+    /* 41 */
+    CardGame(174, &cards::kDonkeyOps)
+        .Cards(36)
+        .Network()
+        .ClosesListeningSocket()
+        .Weight(4)
+        .Sort(kWithoutComputerTrumpSort),
+    /* 42 */
+    CardGame(175, &cards::kHeartsOps, ScoreReset::TrickSubGame)
+        .Cards(52)
+        .KeepsGameTable()
+        .Weight(4)
+        .Opponent(OpponentPanel::Level, SettingId::HeartsLevel)
+        .Sort(kTrickSort),
+    /* 43 */
+    CardGame(176, &cards::kKingOps, ScoreReset::KingSubGame)
+        .Cards(32)
+        .KeepsGameTable()
+        .PointsPanel()
+        .Weight(2)
+        .Opponent(OpponentPanel::KingDeal, SettingId::Level1)
+        .Sort(kTrickSort),
+    /* 44 */
+    CardGame(177, &cards::kTousAtoutsOps, ScoreReset::TrickSubGame)
+        .Cards(52)
+        .KeepsGameTable()
+        .Weight(3)
+        .Opponent(OpponentPanel::Level, SettingId::TuzatuLevel)
+        .Sort(kTrickSort),
+    /* 45 */
+    CardGame(178, &cards::kBelkaOps, ScoreReset::TrickSubGame)
+        .Cards(32)
+        .KeepsGameTable()
+        .PointsPanel()
+        .Opponent(OpponentPanel::Level, SettingId::Level1)
+        .Sort(kBelkaSort),
+    /* 46 */ CardGame(179, &kNothingWritten).KeepsTextColour(),
     /* 47 */ GameEntry{},
     /* 48 */ GameEntry{},
     /* 49 */ GameEntry{},
@@ -204,67 +645,59 @@ constexpr std::array<GameEntry, kGameIdCount> kGameRows = {
     /* 58 */ GameEntry{},
     /* 59 */ GameEntry{},
     /* 60 */ GameEntry{},
-    /* 61 */ Patience(MenuGroup::Solitaires, 180),
-    /* 62 */ Patience(MenuGroup::Solitaires2, 181),
-    /* 63 */ Patience(MenuGroup::Solitaires2, 182),
-    /* 64 */ Patience(MenuGroup::Solitaires2, 183),
-    /* 65 */ Patience(MenuGroup::Solitaires, 184),
-    /* 66 */ Patience(MenuGroup::Solitaires2, 185),
-    /* 67 */ Patience(MenuGroup::Solitaires2, 186),
-    /* 68 */ Patience(MenuGroup::Solitaires, 187),
-    /* 69 */ Patience(MenuGroup::Solitaires2, 188),
-    /* 70 */ Patience(MenuGroup::Solitaires2, 189),
-    /* 71 */ Patience(MenuGroup::Solitaires, 190),
-    /* 72 */ Patience(MenuGroup::Solitaires, 191),
-    /* 73 */ Patience(MenuGroup::Solitaires, 192),
-    /* 74 */ Patience(MenuGroup::Solitaires2, 193),
-    /* 75 */ Patience(MenuGroup::Solitaires, 194),
-    /* 76 */ Patience(MenuGroup::Solitaires2, 195),
-    /* 77 */ Patience(MenuGroup::Solitaires, 196),
-    /* 78 */ Patience(MenuGroup::Solitaires, 197),
-    /* 79 */ Patience(MenuGroup::Solitaires, 198),
-    /* 80 */ Patience(MenuGroup::Solitaires, 199),
-    /* 81 */ Patience(MenuGroup::Solitaires, 200),
-    /* 82 */ Patience(MenuGroup::Solitaires2, 201),
-    /* 83 */ Patience(MenuGroup::Solitaires, 202),
-    /* 84 */ Patience(MenuGroup::Solitaires2, 203),
-    /* 85 */ Patience(MenuGroup::Solitaires, 204),
-    /* 86 */ Patience(MenuGroup::Solitaires2, 205),
-    /* 87 */ Patience(MenuGroup::Solitaires2, 206),
-    /* 88 */ Patience(MenuGroup::Solitaires2, 207),
-    /* 89 */ VariantPatience(MenuGroup::Solitaires2, 208, {209, 210, 211}),
-    /* 90 */ VariantPatience(MenuGroup::Solitaires, 212, {213, 214}),
-    /* 91 */ SapperGame(215),
-    /* 92 */ FortuneTelling(216),
-    /* 93 */ FortuneTelling(217),
-    /* 94 */ FortuneTelling(218),
-    /* 95 */ FortuneTelling(219),
-    /* 96 */ FortuneTelling(220),
-    /* 97 */ FortuneTelling(221),
+    /* 61 */ Patience(MenuGroup::Solitaires, 180, &patience::kKosynkaOps).Cards(52),
+    /* 62 */ Patience(MenuGroup::Solitaires2, 181).Cards(52),
+    /* 63 */ Patience(MenuGroup::Solitaires2, 182).Cards(52),
+    /* 64 */ Patience(MenuGroup::Solitaires2, 183).Cards(36),
+    /* 65 */ Patience(MenuGroup::Solitaires, 184).Cards(52).RunSpacing(0),
+    /* 66 */ Patience(MenuGroup::Solitaires2, 185).Cards(52),
+    /* 67 */ Patience(MenuGroup::Solitaires2, 186).Cards(36),
+    /* 68 */ Patience(MenuGroup::Solitaires, 187).Cards(52),
+    /* 69 */ Patience(MenuGroup::Solitaires2, 188).Cards(52),
+    /* 70 */ Patience(MenuGroup::Solitaires2, 189).Cards(52),
+    /* 71 */ Patience(MenuGroup::Solitaires, 190).Cards(34),
+    /* 72 */ Patience(MenuGroup::Solitaires, 191).Cards(36),
+    /* 73 */ Patience(MenuGroup::Solitaires, 192).Cards(36),
+    /* 74 */ Patience(MenuGroup::Solitaires2, 193).Cards(52),
+    /* 75 */ Patience(MenuGroup::Solitaires, 194).Cards(52),
+    /* 76 */ Patience(MenuGroup::Solitaires2, 195).Cards(52),
+    /* 77 */ Patience(MenuGroup::Solitaires, 196).Cards(52),
+    /* 78 */ Patience(MenuGroup::Solitaires, 197).Cards(52),
+    /* 79 */ Patience(MenuGroup::Solitaires, 198).Cards(52),
+    /* 80 */ Patience(MenuGroup::Solitaires, 199).Cards(52),
+    /* 81 */ Patience(MenuGroup::Solitaires, 200).Cards(52),
+    /* 82 */ Patience(MenuGroup::Solitaires2, 201).Cards(52),
+    /* 83 */ Patience(MenuGroup::Solitaires, 202).Cards(52),
+    /* 84 */ Patience(MenuGroup::Solitaires2, 203).Cards(52),
+    /* 85 */ Patience(MenuGroup::Solitaires, 204).Cards(48),
+    /* 86 */ Patience(MenuGroup::Solitaires2, 205).Cards(52),
+    /* 87 */ Patience(MenuGroup::Solitaires2, 206).Cards(52),
+    /* 88 */ Patience(MenuGroup::Solitaires2, 207).Cards(52),
+    /* 89 */
+    VariantPatience(MenuGroup::Solitaires2, 208, {209, 210, 211}, &patience::kSpiderOps)
+        .Cards(52)
+        .VariantTitles(VariantTitle::Trailing, kSpiderVariantTitles)
+        .Copies(8)
+        .VariantBonus({0, 1, 2})
+        .Counts(StatusCounts::ScoreAndRecord)
+        .NotSummed()
+        .NoFaces()
+        .FreshCounters(kSpiderFreshCount)
+        .RunSpacing(18),
+    /* 90 */
+    VariantPatience(MenuGroup::Solitaires, 212, {213, 214}, &patience::kMemoryOps)
+        .VariantTitles(VariantTitle::Trailing, kMemoryVariantTitles)
+        .Counts(StatusCounts::ScoreAndRecord)
+        .NotSummed()
+        .NoFaces(),
+    /* 91 */ SapperGame(215).Cards(36),
+    /* 92 */ FortuneTelling(216).Cards(32).Panels(kPiramidkaPanels).PointsPanel(),
+    /* 93 */ FortuneTelling(217).Cards(36).Panels(kPiramidkaPanels).PointsPanel(),
+    /* 94 */ FortuneTelling(218).Cards(36).Panels(kPiramidkaPanels).PointsPanel(),
+    /* 95 */ FortuneTelling(219).Cards(36).Panels(kNewFriendPanels).PointsPanel(),
+    /* 96 */ FortuneTelling(220).Cards(52).PointsPanel(),
+    /* 97 */ FortuneTelling(221).Cards(36).Panels(kDestinyPanels).PointsPanel(),
 };
-
-// The deal of each game that has one, by GameId.
-constexpr std::pair<GameId, DealOperation> kDeals[] = {
-    {25, cards::DealEights},     {26, cards::DealNine},      {27, cards::DealOchko},
-    {28, cards::DealPoker},      {29, cards::DealDomino},    {30, cards::DealTerts},
-    {31, cards::DealDeberts},    {32, cards::DealBezik},     {33, cards::DealThousand},
-    {34, cards::DealPoliniak},   {35, cards::DealBura},      {36, cards::DealBura},
-    {37, cards::DealLoto},       {38, cards::DealThirtyOne}, {39, cards::DealDrunkard},
-    {40, cards::DealDrunkard},   {41, cards::DealEights},    {42, cards::DealHearts},
-    {43, cards::DealKing},       {44, cards::DealHearts},    {45, cards::DealBelka},
-    {61, patience::DealKosynka}, {89, patience::DealSpider},
-};
-
-constexpr std::array<GameEntry, kGameIdCount> WithDeals(std::array<GameEntry, kGameIdCount> games)
-{
-    for (GameId id = kDurakSimple; id <= kLastDurak; ++id)
-        games[static_cast<std::size_t>(id)].deal = durak::DealDurakGame;
-    for (const auto& [id, deal] : kDeals)
-        games[static_cast<std::size_t>(id)].deal = deal;
-    return games;
-}
-
-constexpr std::array<GameEntry, kGameIdCount> kGames = WithDeals(kGameRows);
 
 // Every item of the catalogue must select its own game and variant in the menu table, and every game
 // entry of the menu table must be listed by its game.
@@ -316,6 +749,28 @@ bool IsAssignedGame(GameId id)
 {
     const GameEntry* game = FindGame(id);
     return game != nullptr && game->Assigned();
+}
+
+const GameEntry& GameRow(GameId id)
+{
+    static constexpr GameEntry kNoGame{};
+    const GameEntry* game = FindGame(id);
+    return game != nullptr ? *game : kNoGame;
+}
+
+bool HasEngine(GameId id)
+{
+    return GameRow(id).Engine() != nullptr;
+}
+
+int CardsInPlay(GameId id, GameVariant variant, const Settings& settings)
+{
+    const GameEntry& game = GameRow(id);
+    if (game.table.cardsInPlay > 0)
+        return game.table.cardsInPlay;
+    if (game.ops != nullptr && game.ops->cardsInPlay != nullptr)
+        return game.ops->cardsInPlay(variant, settings);
+    return 0;
 }
 
 bool IsValidGame(GameId id, GameVariant variant)

@@ -10,20 +10,14 @@
 #include <string_view>
 
 #include "core/games/game_ids.h"
+#include "core/games/game_ops.h"
+#include "core/persist/settings.h"
+#include "core/table/captions.h"
+#include "core/table/sort.h"
 
 namespace karvolint {
 
-struct GameState;
-struct DealContext;
-
 inline constexpr int kMaxVariants = 8;
-
-// The highest id a network game may play; a chosen id above it is replaced by plain Durak.
-inline constexpr GameId kLastNetworkGame = 42;
-
-// A game's deal: lays the cards of the shuffled deck out by the game's pattern (NewDeal has reset the
-// state and shuffled the deck before).
-using DealOperation = void (*)(GameState& state, DealContext& context);
 
 enum class Family : std::uint8_t { Unassigned, Durak, CardGame, Patience, FortuneTelling, Sapper };
 
@@ -51,7 +45,112 @@ enum class ScoreReset : std::uint8_t {
     KingSubGame,
 };
 
-// One game of the catalogue. Operations of the families are added here as they are written.
+// What the status bar says of the opponents in its first panel.
+enum class OpponentPanel : std::uint8_t {
+    None,
+    // The opponents' playing styles (and the level of the professional).
+    Styles,
+    // The game's one opponent, whose level is a setting of the game.
+    Level,
+    // King: the sub-game being played.
+    KingDeal,
+};
+
+// What the status bar counts of a game.
+enum class StatusCounts : std::uint8_t {
+    WinsDrawsLosses,
+    WinsLosses,
+    // The score of the deal and the record of the variant (Spider, Memory).
+    ScoreAndRecord,
+};
+
+// How a game is counted: the IQ and the status bar.
+struct StatisticsFacts {
+    // The IQ step of a result, in tenths; 0 for a game that does not move the IQ.
+    std::int8_t weightTenths = 1;
+    // A result against a professional at the highest level is worth a tenth more.
+    bool professionalBonus = false;
+    // Added to the step by variant, in tenths (Spider's two- and four-suit deals).
+    std::array<std::int8_t, 3> variantBonus{};
+    OpponentPanel opponent = OpponentPanel::None;
+    // The setting that holds the opponent's level, for OpponentPanel::Level.
+    SettingId opponentLevel = SettingId::Level1;
+    StatusCounts counts = StatusCounts::WinsLosses;
+    // Summed into the totals of the status bar and the players table.
+    bool summed = true;
+    // The status bar shows the game's counts at all.
+    bool statusLine = true;
+    // The mood faces beside the counts.
+    bool faces = true;
+    // What each of the game's three counters holds in a fresh store (Spider's records start high).
+    std::int16_t freshCounter = 0;
+};
+
+// How the window title names the variant being played.
+enum class VariantTitle : std::uint8_t {
+    // Nothing: two empty parts.
+    None,
+    // The lead text, then the variant's name.
+    Led,
+    // The lead text and an empty part: a game with one variant that is still led in (Three).
+    LedWithoutName,
+    // The variant's name, then an empty part.
+    Trailing,
+};
+
+// The comment, the captions and the drop-down of a game.
+struct CaptionFacts {
+    // False for the games that leave every caption as it was (the solitaires).
+    bool applies = true;
+    // The points panel and its neighbours carry the game's captions.
+    bool pointsPanel = false;
+    CommentPlace comment = CommentPlace::BesidePanels;
+    // A comment over the hand lies this much higher (above Poker's panel).
+    std::int16_t commentRise = 0;
+    // The comments speak in the style of the opponent who comments; other games use the talkative
+    // style.
+    bool opponentStyles = false;
+    VariantTitle variantTitle = VariantTitle::None;
+    // The text of variant 0's name; variant v is this text + v.
+    std::int16_t variantTitleText = 0;
+    // The first of the two texts of the action button's drop-down, 0 for a game without one.
+    std::int16_t dropDownText = 0;
+    // The table's text colour is left as it was, whatever the background.
+    bool keepsTextColour = false;
+};
+
+// How a game sits at the table.
+struct TableFacts {
+    // The cards a deal puts in play; 0 when the game's settings decide (GameOps::cardsInPlay).
+    std::int16_t cardsInPlay = 0;
+    // How often one card may lie on the table: two decks, or Spider's single suit.
+    std::int8_t deckCopies = 1;
+    // The number of computer opponents comes from the settings (ExtraPlayers); one otherwise.
+    bool seatsFromSettings = false;
+    // The arrow keys walk the user's hand and play from it.
+    bool keyboardPlay = false;
+    // The sorting keys sort the hands.
+    bool sortKeys = false;
+    // The game's table of the engine (GameTable) lasts over deals.
+    bool keepsGameTable = false;
+    // Two copies may play the game over the network.
+    bool network = false;
+    // A local deal of the game lets a listening network socket close.
+    bool closesListeningSocket = false;
+    // The deal is shown in the ten deal styles that take turns.
+    bool dealStyles = false;
+    // The spacing of a dragged run's picture.
+    std::int8_t runSpacing = 15;
+    // A release on no card is handed to the engine, which ends what the press began.
+    bool releaseWithoutHit = false;
+    // A won deal ends with the victory celebration, and a press stops it.
+    bool victory = false;
+    // A restored position forgets the picked card.
+    bool forgetsSelection = false;
+};
+
+// One game of the catalogue: where it stands in the menu, what its family brings to the shared
+// code, and the facts in which it differs from other games.
 struct GameEntry {
     Family family = Family::Unassigned;
     MenuGroup group = MenuGroup::None;
@@ -62,14 +161,21 @@ struct GameEntry {
     ScoreReset scoreReset = ScoreReset::None;
     // Whether starting the same game again during a deal counts the abandoned deal as a loss.
     bool countsAbandonedDeal = true;
-    // The game's deal, nullptr for a game whose deal is not written yet.
-    DealOperation deal = nullptr;
+    // The game's operations; an unassigned id has none.
+    const GameOps* ops = nullptr;
+    TableFacts table;
+    CaptionFacts captions;
+    PanelVisibility panels;
+    StatisticsFacts statistics;
+    SortRule sort;
 
     constexpr bool Assigned() const { return family != Family::Unassigned; }
     constexpr bool HasVariant(GameVariant v) const
     {
         return v >= 0 && v < kMaxVariants && items[static_cast<std::size_t>(v)] >= 0;
     }
+    // The game's engine, or null while it has none.
+    constexpr EngineFactory Engine() const { return ops != nullptr ? ops->engine : nullptr; }
 };
 
 // The entry of a GameId, or nullptr for a number outside 0..97. Unassigned ids have an entry whose
@@ -77,6 +183,14 @@ struct GameEntry {
 const GameEntry* FindGame(GameId id);
 bool IsAssignedGame(GameId id);
 bool IsValidGame(GameId id, GameVariant variant);
+// The row of the game, or a row of no game (every fact at its default, no operations) for a number
+// outside 0..97: for shared code that reads facts of whatever the state names.
+const GameEntry& GameRow(GameId id);
+// Whether the game can be played on the table: it has an engine.
+bool HasEngine(GameId id);
+// The number of cards a deal of the game puts in play under these settings: the game's fixed
+// number, or what its settings decide; 0 for a game that deals no cards of its own.
+int CardsInPlay(GameId id, GameVariant variant, const Settings& settings);
 
 // ---- MenuItems ----
 

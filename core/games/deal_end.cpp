@@ -5,6 +5,7 @@
 #include "core/games/catalogue.h"
 #include "core/games/durak/computer.h"
 #include "core/games/durak/deal.h"
+#include "core/games/durak/deal_end.h"
 #include "core/games/durak/rules.h"
 #include "core/games/score_reset.h"
 #include "core/sound/effects.h"
@@ -15,23 +16,15 @@ namespace karvolint {
 namespace {
 
 using durak::AttackRow;
-using durak::BeatenAttack;
-using durak::BeatenCover;
 using durak::CheatLog;
-using durak::CoverRow;
 using durak::HandCount;
 using durak::HandPile;
 using durak::RowCount;
-using durak::Talon;
 
-// Games from Czech on take part in the Durak family's end test with rules of their own.
-constexpr GameId kFirstDurakRelative = kCzech;
-constexpr GameId kLastDurakFamilyEnd = kNine;
-constexpr GameId kLastPlainDurak = kCzech - 1;
+constexpr int kPhraseWonVoice = 2;
+constexpr int kPhraseLostVoice = 5;
+constexpr int kPhraseDrawnVoice = 6;
 
-constexpr int kPhraseWon = 2;
-constexpr int kPhraseLost = 5;
-constexpr int kPhraseDrawn = 6;
 constexpr int kEffectCheatCaught = 6;
 constexpr int kEffectCheatMissed = 7;
 
@@ -44,53 +37,21 @@ constexpr int kNeutralButton = 0;
 constexpr int kCheatCheckButton = 5;
 constexpr int kUnchangedButton = -1;
 
-constexpr int kFirstMoveFoolLastPlayer = 1;
+}  // namespace
 
-durak::DurakRules RulesOf(const GameState& state, const Settings& settings)
-{
-    durak::DurakRules rules = durak::DurakDealOptionsFrom(settings, state.GameId, state.GameVariant).rules;
-    rules.options.ExtraPlayers = state.ExtraPlayers;
-    return rules;
-}
-
-int PlayersAtTable(const GameState& state, const durak::DurakRules& rules)
-{
-    return state.GameId >= kFirstDurakRelative ? 2 : rules.Players();
-}
-
-// A player's only card can still beat the next uncovered attacking card, so the deal stays open
-// until he has had his chance to lay it.
-bool OnlyCardBeats(const durak::DurakRules& rules, const GameState& state, int player)
-{
-    if (player < 0 || HandCount(state, player) != 1 || durak::Uncovered(state) <= 0)
-        return false;
-    const CardSlot attack = PileSlot(state, AttackRow, RowCount(state, CoverRow));
-    return durak::BeatsFor(rules, state, player, attack, PileSlot(state, HandPile(player), 0));
-}
-
-int PhraseOf(int result)
+int ResultPhrase(int result)
 {
     switch (result) {
         case kResultWon:
-            return kPhraseWon;
+            return kPhraseWonVoice;
         case kResultLost:
-            return kPhraseLost;
+            return kPhraseLostVoice;
         case kResultDrawn:
-            return kPhraseDrawn;
+            return kPhraseDrawnVoice;
         default:
             return kNoSound;
     }
 }
-
-constexpr std::array<DealEndBranch, kGameIdCount> MakeBranches()
-{
-    std::array<DealEndBranch, kGameIdCount> branches{};
-    for (GameId id = 0; id <= kLastPlainDurak; ++id)
-        branches[static_cast<std::size_t>(id)] = &DurakDealFinding;
-    return branches;
-}
-
-constexpr std::array<DealEndBranch, kGameIdCount> kBranches = MakeBranches();
 
 void ClearPile(GameState& state, int pile)
 {
@@ -101,101 +62,10 @@ void ClearPile(GameState& state, int pile)
     PileCountOf(state, pile) = 0;
 }
 
-// The covered and uncovered cards of the last bout go to the beaten piles before the next deal.
-void DiscardTable(GameState& state)
-{
-    const std::array<std::pair<int, int>, 2> moves = {{{AttackRow, BeatenAttack}, {CoverRow, BeatenCover}}};
-    for (const auto& [from, to] : moves) {
-        for (int slot = 0; slot < RowCount(state, from); ++slot) {
-            if (!SlotPresent(state, from, slot) || RowCount(state, to) >= kSlots)
-                continue;
-            MoveCard(state, to, RowCount(state, to), from, slot);
-            ++PileCountOf(state, to);
-        }
-        ClearPile(state, from);
-    }
-}
-
-}  // namespace
-
 DealEndBranch DealEndBranchOf(GameId gameId)
 {
-    if (gameId < 0 || gameId > kLastGameId)
-        return nullptr;
-    return kBranches[static_cast<std::size_t>(gameId)];
-}
-
-DealFinding DurakDealFinding(const GameState& state, const DealEndInput& input)
-{
-    const Settings& settings = *input.settings;
-    const GameId game = state.GameId;
-    const durak::DurakRules rules = RulesOf(state, settings);
-    const int players = PlayersAtTable(state, rules);
-    const int user = HandCount(state, kUser);
-    int computers = 0;
-    int first = 1;
-    bool firstFound = false;
-    for (int p = 1; p < players; ++p) {
-        computers += HandCount(state, p);
-        if (!firstFound && HandCount(state, p) > 0) {
-            first = p;
-            firstFound = true;
-        }
-    }
-    const bool relative = game >= kFirstDurakRelative;
-    if (input.circling) {
-        // Nobody can get out of a deal that goes round in circles; whoever attacked last did so
-        // by chance, so the last-card rule does not apply.
-        DealFinding finding;
-        finding.over = true;
-        finding.result = kResultDrawn;
-        finding.phrase = PhraseOf(finding.result);
-        return finding;
-    }
-    if (RowCount(state, Talon) > 0 && !rules.options.Shustry && user < kSlots && game != kCzech &&
-        game != kNine)
-        return {};
-
-    DealFinding finding;
-    finding.over = true;
-    if (user == 0 &&
-        (computers > 1 || (computers == 1 && (relative || !OnlyCardBeats(rules, state, first))))) {
-        finding.result = kResultWon;
-    } else if (user >= kSlots || (relative && HandCount(state, 1) == 0 && user > 0)) {
-        finding.result = kResultLost;
-    } else if (!relative && computers == 0 &&
-               (user > 1 || (user == 1 && !OnlyCardBeats(rules, state, kUser)))) {
-        finding.result = kResultLost;
-    } else if (user == 0 && computers == 0) {
-        finding.result = kResultDrawn;
-    } else {
-        return {};
-    }
-
-    if (rules.variant.discard == durak::DiscardRule::DefenderScores)
-        finding.result = durak::PointResult(rules, state);
-    // Without draws the last attacker takes the deal. With more than two players TurnPlayer may name
-    // any computer, and every computer's last attack is the user's loss.
-    if (finding.result == kResultDrawn && settings.LastCardGame)
-        finding.result = state.TurnPlayer == kUser ? kResultWon : kResultLost;
-
-    finding.phrase = PhraseOf(finding.result);
-    if (finding.result == kResultLost && durak::CheatCheckDue(rules, game, input.netRole != -1)) {
-        finding.count = false;
-        finding.cheatCheck = true;
-    }
-    return finding;
-}
-
-NextLeader NextDurakLeader(int result, int players, int firstMoveFool)
-{
-    NextLeader leader;
-    if (players > 2 && result == kResultLost)
-        leader.turnPlayer = firstMoveFool == kFirstMoveFoolLastPlayer ? players - 1 : 1;
-    else if (result == kResultWon || result == kResultLost)
-        leader.turnPlayer = result;
-    leader.keepLeader = result == kResultDrawn ? 0 : 1;
-    return leader;
+    const GameEntry& game = GameRow(gameId);
+    return game.ops != nullptr ? game.ops->dealEnd : nullptr;
 }
 
 DealEnd::DealEnd(const SettingsStore& store, StoreMemory& memory) : store_(store), memory_(memory) {}
@@ -254,20 +124,9 @@ EndFollowUp DealEnd::Answer(GameState& state, Stage& stage, int choice)
     }
     if (choice != kEndNewGame)
         return EndFollowUp::None;
-    const bool durakFamily = pendingGame_ >= 0 && pendingGame_ <= kLastDurakFamilyEnd;
-    if (pendingGame_ < kFirstDurakRelative) {
-        DiscardTable(state);
-        if (openHands)
-            openHands();
-        stage.Frame(state);
-    }
-    if (durakFamily && netRole != 0) {
-        const durak::DurakRules rules = RulesOf(state, memory_.settings);
-        const NextLeader leader =
-            NextDurakLeader(finding.result, PlayersAtTable(state, rules), memory_.settings.FirstMoveFool);
-        state.TurnPlayer = leader.turnPlayer;
-        state.KeepLeader = leader.keepLeader;
-    }
+    const GameEntry& game = GameRow(pendingGame_);
+    if (game.ops != nullptr && game.ops->beforeNextDeal != nullptr)
+        game.ops->beforeNextDeal(state, stage, finding, NextDealInput{&memory_.settings, netRole, openHands});
     if (finding.cheatCheck && netRole == -1)
         return EndFollowUp::CheatCheck;
     if (finding.message != kDealOfMatchMessage) {
@@ -279,7 +138,7 @@ EndFollowUp DealEnd::Answer(GameState& state, Stage& stage, int choice)
 
 void DealEnd::StartCheatCheck(GameState& state, Stage& stage)
 {
-    const durak::DurakRules rules = RulesOf(state, memory_.settings);
+    const durak::DurakRules rules = durak::RulesOfTable(state, memory_.settings);
     for (int pile = 0; pile < kPiles; ++pile) {
         if (pile != CheatLog)
             ClearPile(state, pile);
@@ -309,7 +168,7 @@ bool DealEnd::CheatCheckPick(GameState& state, Stage& stage, int slot)
         !SlotPresent(state, hand, slot) || RowCount(state, AttackRow) >= kSlots) {
         return false;
     }
-    const durak::DurakRules rules = RulesOf(state, memory_.settings);
+    const durak::DurakRules rules = durak::RulesOfTable(state, memory_.settings);
     const CardSlot card = PileSlot(state, hand, slot);
     MoveCard(state, AttackRow, RowCount(state, AttackRow), hand, slot);
     ++PileCountOf(state, AttackRow);

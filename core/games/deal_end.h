@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/games/end_ask.h"
-#include "core/games/game_ids.h"
+#include "core/games/game_ops.h"
 #include "core/persist/statistics.h"
 #include "core/persist/store.h"
 #include "core/table/stage.h"
@@ -61,21 +61,22 @@ struct DealEndInput {
     bool circling = false;
 };
 
-// A game family's end test. Each game's entry is filled by the issue that writes the game.
-using DealEndBranch = DealFinding (*)(const GameState& state, const DealEndInput& input);
+// What a game is told when the result box asks for the next deal.
+struct NextDealInput {
+    const Settings* settings = nullptr;
+    // -1 without a network game, 1 the serving side, 0 the connecting side.
+    int netRole = -1;
+    // Opens the opponents' hands for the picture, when the window gives a way to.
+    std::function<void()> openHands;
+};
 
-// The branch of game `gameId`, or nullptr while the game has none.
+// The branch of game `gameId` (its catalogue row's end test), or nullptr while the game has none.
 DealEndBranch DealEndBranchOf(GameId gameId);
 
-// The Durak family's end test (games 0 to 26; Czech, Eights and Nine share its first steps).
-DealFinding DurakDealFinding(const GameState& state, const DealEndInput& input);
-
-// The first attacker of the next Durak deal after result `result`, and whether it is kept.
-struct NextLeader {
-    int turnPlayer = kTurnUndecided;
-    int keepLeader = 0;
-};
-NextLeader NextDurakLeader(int result, int players, int firstMoveFool);
+// The voice phrase of a result.
+int ResultPhrase(int result);
+// Empties a pile: no card, no mark, count 0.
+void ClearPile(GameState& state, int pile);
 
 enum class EndFollowUp {
     // Nothing more: the box's own command (play again, open, quit) has been carried out.

@@ -3,8 +3,6 @@
 namespace karvolint {
 namespace {
 
-constexpr int kFirstNetworkLockedIndex = 175;  // the items of ids 42 and above
-
 // Menu indices of the commands that act on the game on the table: restart, undo, open, save and
 // the assistant.
 constexpr int kFirstFileCommand = menu::MRestartGame;
@@ -26,12 +24,17 @@ void SetEnabled(MenuDecision& decision, int first, int last, bool enabled)
 void EnableGameItems(MenuDecision& decision, int netRole)
 {
     // The following side of a network game plays what the other side chooses; the choosing side may
-    // offer only the games both copies can play over the network.
-    SetEnabled(decision, kFirstGameMenuIndex, kLastGameMenuIndex, netRole != 0);
-    if (netRole == 1) {
-        SetEnabled(decision, kFirstNetworkLockedIndex, kLastGameMenuIndex, false);
-        SetEnabled(decision, menu::MM1000, menu::MM1000, false);
-        SetEnabled(decision, menu::MMBurkozel, menu::MMBurkozel, false);
+    // offer only the games both copies can play over the network. A submenu stands or falls with
+    // the game whose items it holds, which is the game of the item that follows it.
+    for (int index = kFirstGameMenuIndex; index <= kLastGameMenuIndex; ++index) {
+        bool enabled = netRole != 0;
+        if (netRole == 1) {
+            const std::optional<MenuPair> pair = GameMenuPair(index);
+            const std::optional<MenuPair> next = GameMenuPair(index + 1);
+            const GameId id = pair && pair->id >= 0 ? pair->id : next ? next->id : -1;
+            enabled = GameRow(id).table.network;
+        }
+        decision.enabled[static_cast<std::size_t>(index)] = enabled;
     }
 }
 
@@ -81,7 +84,7 @@ MenuDecision DecideGameClick(const MenuInput& input)
         decision.outcome = MenuOutcome::NetworkNotStarted;
         return decision;
     }
-    if (input.gameId >= kScarf && input.victoryAnimation) {
+    if (GameRow(input.gameId).table.victory && input.victoryAnimation) {
         decision.outcome = MenuOutcome::StopVictoryAnimation;
         return decision;
     }
@@ -103,7 +106,7 @@ MenuDecision DecideGameClick(const MenuInput& input)
     decision.gameVariant = pair->variant;
     decision.countLoss = input.dealUnderWay && pair->id == input.gameId &&
                          pair->variant == input.gameVariant && CountsAbandonedDeal(pair->id);
-    if (input.netRole != -1 && decision.gameId > kLastNetworkGame) {
+    if (input.netRole != -1 && !GameRow(decision.gameId).table.network) {
         decision.gameId = kDurakSimple;
     }
     decision.scoreReset = MultiDealScoreReset(decision.gameId);

@@ -2,21 +2,9 @@
 
 #include <utility>
 
-#include "core/games/durak/first_attacker.h"
-#include "core/games/game_ids.h"
-#include "core/games/input_dispatch.h"
+#include "core/games/catalogue.h"
 
 namespace karvolint {
-
-namespace {
-
-// The round flow drives the Durak games before Czech, which has steps of its own.
-bool IsDurakFlowGame(int gameId)
-{
-    return gameId >= 0 && gameId < kCzech;
-}
-
-}  // namespace
 
 TableSession::TableSession(GameState& state, const Settings& settings, const TableLayout& layout, Rng& rng)
     : state_(state),
@@ -36,15 +24,11 @@ void TableSession::SetPainter(ScenePainter painter)
 void TableSession::SetBeforeUserMove(std::function<void(const GameState&)> hook)
 {
     beforeUserMove_ = std::move(hook);
-    if (flow_)
-        flow_->beforeUserMove = beforeUserMove_;
 }
 
 void TableSession::SetDealEndTest(DealEndHook test)
 {
     dealEndTest_ = std::move(test);
-    if (flow_)
-        flow_->dealEndTest = dealEndTest_;
 }
 
 void TableSession::SetNetRole(int netRole)
@@ -54,42 +38,30 @@ void TableSession::SetNetRole(int netRole)
 
 void TableSession::BindEngine()
 {
-    flow_.reset();
+    engine_.reset();
     facts_ = PointerFactsFor(settings_, netRole_);
     pointer_ = PointerState{};
-    if (!IsDurakFlowGame(state_.GameId))
+    const GameEntry* entry = FindGame(state_.GameId);
+    if (entry == nullptr || entry->ops == nullptr || entry->ops->engine == nullptr)
         return;
-    flow_.emplace(durak::MakeFlowContext(state_, settings_, rng_, stage_, discards_));
-    flow_->network = netRole_ != kNoNetRole;
-    flow_->layout = &layout_;
-    flow_->beforeUserMove = beforeUserMove_;
-    flow_->dealEndTest = dealEndTest_;
+    EngineDeps deps{state_, settings_, rng_, stage_, run_};
+    deps.layout = &layout_;
+    deps.network = netRole_ != kNoNetRole;
+    deps.beforeUserMove = beforeUserMove_;
+    deps.dealEndTest = dealEndTest_;
+    engine_ = entry->ops->engine(deps);
 }
 
 void TableSession::SettingsChanged()
 {
     facts_ = PointerFactsFor(settings_, netRole_);
-    if (!flow_)
-        return;
-    // The engine copies its rules and sort order from the settings when it is made.
-    const bool over = flow_->dealOver;
-    const int exchanges = flow_->partnerExchanges;
-    std::vector<durak::NetMove> outbox = std::move(flow_->outbox);
-    durak::CircleWatch circles = std::move(flow_->circles);
-    flow_.emplace(durak::MakeFlowContext(state_, settings_, rng_, stage_, discards_));
-    flow_->network = netRole_ != kNoNetRole;
-    flow_->layout = &layout_;
-    flow_->beforeUserMove = beforeUserMove_;
-    flow_->dealEndTest = dealEndTest_;
-    flow_->dealOver = over;
-    flow_->outbox = std::move(outbox);
-    flow_->partnerExchanges = exchanges;
-    flow_->circles = std::move(circles);
+    if (engine_)
+        engine_->SettingsChanged();
 }
 
 TableCommand TableSession::Command()
 {
-    return TableCommand{state_, pointer_, layout_, facts_, stage_, Durak(), beforeUserMove_};
+    return TableCommand{state_, pointer_, layout_, facts_, stage_, engine_.get(), beforeUserMove_};
 }
 
 Timeline TableSession::ShowDeal(const WindowSize& window)
@@ -100,10 +72,8 @@ Timeline TableSession::ShowDeal(const WindowSize& window)
     inputs.flags.netRole = netRole_;
     AnimateDeal(stage_, state_, layout_, settings_, inputs, dealStyles_);
     stage_.ShowPanels();
-    if (flow_) {
-        const int firstMove = settings_.FirstMove;
-        durak::StartDeal(*flow_, durak::ShownFirstAttacker(state_, flow_->rules, firstMove));
-    }
+    if (engine_)
+        engine_->StartDeal();
     stage_.Frame(state_);
     return stage_.Take();
 }
@@ -112,6 +82,8 @@ Timeline TableSession::Resume()
 {
     BindEngine();
     stage_.ShowPanels();
+    if (engine_)
+        engine_->Resume();
     stage_.Caption(state_.StatusCode, state_.ButtonCode);
     stage_.Frame(state_);
     return stage_.Take();
@@ -133,7 +105,7 @@ Timeline TableSession::Finish()
 Timeline TableSession::PointerDown(const PointerEvent& event)
 {
     TableCommand command = Command();
-    TablePointerDown(command, event);
+    karvolint::PointerDown(command, event);
     return Finish();
 }
 
@@ -146,53 +118,48 @@ Cursor TableSession::PointerMove(const PointerEvent& event)
 Timeline TableSession::PointerUp(const PointerEvent& event)
 {
     TableCommand command = Command();
-    TablePointerUp(command, event);
+    karvolint::PointerUp(command, event);
     return Finish();
 }
 
 Timeline TableSession::DoubleClick(const PointerEvent& event)
 {
     TableCommand command = Command();
-    TableDoubleClick(command, event);
+    karvolint::DoubleClick(command, event);
     return Finish();
 }
 
 Timeline TableSession::PressButton()
 {
-    TableCommand command = Command();
-    KeyPressButton(command);
+    if (engine_)
+        engine_->PressButton();
     return Finish();
 }
 
 Timeline TableSession::PlaySlot(int slot, bool shift)
 {
-    TableCommand command = Command();
-    KeyPlaySlot(command, slot, shift);
+    if (engine_)
+        engine_->PlaySlot(slot, shift);
     return Finish();
 }
 
-Timeline TableSession::ChooseItem()
+Timeline TableSession::RunItem(DropDownItem item)
 {
-    if (flow_)
-        durak::ChooseItem(*flow_);
+    if (engine_)
+        engine_->RunItem(item);
     return Finish();
 }
 
-Timeline TableSession::ChangeItem()
+bool TableSession::ItemEnabled(DropDownItem item) const
 {
-    if (flow_)
-        durak::ChangeItem(*flow_);
+    return engine_ && engine_->ItemEnabled(item);
+}
+
+Timeline TableSession::ChooseSuit(int suit)
+{
+    if (engine_)
+        engine_->ChooseSuit(suit);
     return Finish();
-}
-
-bool TableSession::CanChooseItem() const
-{
-    return flow_ && durak::ChooseItemEnabled(*flow_);
-}
-
-bool TableSession::CanChangeItem() const
-{
-    return flow_ && durak::ChangeItemEnabled(*flow_);
 }
 
 Timeline TableSession::Run(const std::function<void(GameState&, Stage&)>& command)
@@ -203,14 +170,14 @@ Timeline TableSession::Run(const std::function<void(GameState&, Stage&)>& comman
 
 bool TableSession::DealOver() const
 {
-    return flow_ && flow_->dealOver;
+    return engine_ && engine_->DealOver();
 }
 
-std::vector<durak::NetMove> TableSession::TakeOutbox()
+std::vector<NetMove> TableSession::TakeOutbox()
 {
-    if (!flow_)
+    if (!engine_)
         return {};
-    return std::exchange(flow_->outbox, {});
+    return engine_->TakeOutbox();
 }
 
 }  // namespace karvolint

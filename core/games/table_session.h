@@ -1,14 +1,15 @@
 #pragma once
 // The game on the table as the window drives it: every user action becomes one command here, and
 // each command answers with the timeline the window plays. The session keeps what lives beyond one
-// command (the Durak engine of the deal, the pointer state, the discard counter of the run) and
-// hands the engines a stage that records what the user must see.
+// command (the engine of the game on the table, the pointer state, what the engines remember over
+// the run) and hands the engine a stage that records what the user must see. The engine is built
+// from the catalogue row of the game on the table; the session knows no game by name.
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
-#include "core/games/durak/flow.h"
+#include "core/games/engine.h"
 #include "core/persist/settings.h"
 #include "core/table/deal_animation.h"
 #include "core/table/layout.h"
@@ -26,6 +27,7 @@ public:
 
     // The painter of the Frame cues; without one the session records no timelines (the cli).
     void SetPainter(ScenePainter painter);
+    // The hooks below are handed to the engine of the next deal (or the next position taken up).
     // Called with the position before every move of the user, for the undo snapshot.
     void SetBeforeUserMove(std::function<void(const GameState&)> hook);
     // The full deal-end test of the window; without one the plain Durak end is used.
@@ -52,12 +54,12 @@ public:
     Timeline PressButton();
     // Keyboard play: the hovered hand card, with the shift-held flag.
     Timeline PlaySlot(int slot, bool shift);
-    // The items "Выбрать" and "Менять" of the action button's drop-down (Believe and Pokerfool), and
-    // whether each is enabled now; both are disabled in every other game.
-    Timeline ChooseItem();
-    Timeline ChangeItem();
-    bool CanChooseItem() const;
-    bool CanChangeItem() const;
+    // An item of the action button's drop-down, and whether it is enabled now; every item is
+    // disabled in a game without a drop-down.
+    Timeline RunItem(DropDownItem item);
+    bool ItemEnabled(DropDownItem item) const;
+    // A suit button of the trump panel.
+    Timeline ChooseSuit(int suit);
 
     // Any other command of the window on the game (the answer to the result box, the cheat check's
     // pick): it records on the session's stage like the engines do.
@@ -65,10 +67,10 @@ public:
 
     // The deal on the table has ended; the engine takes no more moves until the next deal.
     bool DealOver() const;
-    // The Durak engine of the deal on the table, if it is a Durak deal.
-    durak::FlowContext* Durak() { return flow_ ? &*flow_ : nullptr; }
+    // The engine of the game on the table, null for a game that has none yet.
+    GameEngine* Engine() { return engine_.get(); }
     // The moves for the network partner since the last call.
-    std::vector<durak::NetMove> TakeOutbox();
+    std::vector<NetMove> TakeOutbox();
     const PointerState& Pointer() const { return pointer_; }
 
 private:
@@ -83,9 +85,9 @@ private:
     Rng& rng_;
     ScenePainter painter_;
     Stage stage_;
-    durak::DiscardCounter discards_;
+    RunMemory run_;
     DealStyleCounter dealStyles_;
-    std::optional<durak::FlowContext> flow_;
+    std::unique_ptr<GameEngine> engine_;
     PointerState pointer_;
     PointerFacts facts_;
     int netRole_ = kNoNetRole;

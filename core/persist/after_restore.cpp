@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
-#include "core/games/cards/nine_rules.h"
 #include "core/games/catalogue.h"
 
 namespace karvolint {
 
 namespace {
 
-constexpr std::size_t kFirstPokerButtonRow = 1;
-constexpr std::size_t kEnabledGroup = 0;
-constexpr std::size_t kVisibleGroup = 1;
-
-// The games whose hand the keyboard play walks: the Durak family, Eights and Nine.
-constexpr GameId kLastKeyboardGame = kNine;
 constexpr int kUserHandPile = 0;
 
 // The pointer lands half a card step into the card, never further than half a card, and this far
@@ -25,59 +18,16 @@ constexpr int kPointerDy = 136 - (WindowDecoration::kFrameHeight - WindowDecorat
                            WindowDecoration::kMenuBarHeight;
 static_assert(kPointerDy > 0 && kPointerDy < kCardHeight);
 
-bool IsPatienceFamily(GameId id)
-{
-    const GameEntry* game = FindGame(id);
-    return game != nullptr && (game->family == Family::Patience || game->family == Family::FortuneTelling);
-}
-
 }  // namespace
-
-PokerButtons PokerButtonsOf(const GameState& state)
-{
-    PokerButtons buttons;
-    for (std::size_t i = 0; i < kPokerButtonCount; ++i) {
-        const auto& row = state.DealResults[kFirstPokerButtonRow + i];
-        buttons.enabled[i] = row[kEnabledGroup][0] == 1;
-        buttons.visible[i] = row[kVisibleGroup][0] == 1;
-    }
-    return buttons;
-}
-
-void KeepPokerButtons(GameState& state, const PokerButtons& buttons)
-{
-    for (std::size_t i = 0; i < kPokerButtonCount; ++i) {
-        auto& row = state.DealResults[kFirstPokerButtonRow + i];
-        row[kEnabledGroup][0] = buttons.enabled[i] ? 1 : 0;
-        row[kVisibleGroup][0] = buttons.visible[i] ? 1 : 0;
-    }
-}
 
 AfterRestore RefreshAfterRestore(GameState& state)
 {
     AfterRestore after;
     after.boutResult = state.BoutResult;
-    switch (state.GameId) {
-        case kNine:
-            after.refresh = RestoreRefresh::NineMoveButton;
-            after.moveButtonEnabled = !nine::HandCanPlay(state, nine::kUserHand);
-            return after;
-        case kOchko:
-            after.refresh = RestoreRefresh::OchkoButtons;
-            return after;
-        case kPoker:
-            after.refresh = RestoreRefresh::PokerButtons;
-            after.poker = PokerButtonsOf(state);
-            return after;
-        case kTerts:
-        case kDeberts:
-        case kBezik:
-            after.refresh = RestoreRefresh::CombinationButtons;
-            return after;
-        default:
-            break;
-    }
-    if (IsPatienceFamily(state.GameId)) {
+    const GameEntry& game = GameRow(state.GameId);
+    if (game.ops != nullptr && game.ops->restore != nullptr)
+        game.ops->restore(state, after);
+    if (after.refresh == RestoreRefresh::None && game.table.forgetsSelection) {
         state.SelectedPile = kNoSlot;
         state.SelectedSlot = kNoSlot;
         after.refresh = RestoreRefresh::ForgetSelection;
@@ -87,7 +37,7 @@ AfterRestore RefreshAfterRestore(GameState& state)
 
 std::optional<TablePoint> KeySlotPointer(const GameState& state, const TableLayout& layout)
 {
-    if (state.GameId < 0 || state.GameId > kLastKeyboardGame || state.KeySlot == kNoSlot)
+    if (!GameRow(state.GameId).table.keyboardPlay || state.KeySlot == kNoSlot)
         return std::nullopt;
     const int count = state.PileCount[kUserHandPile];
     if (count <= 0 || count >= kHandSpreads || state.KeySlot < 0 || state.KeySlot >= count)

@@ -21,12 +21,6 @@ struct PokerButtons {
     bool operator==(const PokerButtons&) const = default;
 };
 
-// Poker keeps its buttons in DealResults, so that a saved game carries them: button i is enabled
-// when DealResults[1 + i][0][0] is 1 and visible when DealResults[1 + i][1][0] is 1 (bytes 55 + 8i
-// and 59 + 8i of the snapshot).
-PokerButtons PokerButtonsOf(const GameState& state);
-void KeepPokerButtons(GameState& state, const PokerButtons& buttons);
-
 enum class RestoreRefresh : std::uint8_t {
     // Nothing beyond the usual redraw.
     None,

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/games/catalogue.h"
 #include "core/persist/statistics.h"
 #include "core/text/cp1251.h"
 
@@ -12,7 +13,6 @@ namespace karvolint {
 
 namespace {
 
-constexpr GameId kLastSummedGame = 88;
 constexpr int kNameColumn = static_cast<int>(PlayersColumn::Name);
 
 std::string_view TrimBlanks(std::string_view text)
@@ -235,7 +235,9 @@ StoreResult FillPlayersTable(const SettingsStore& store, const StoreMemory& memo
         PlayerRow row;
         row.slot = slot;
         row.name = Cp1251ToUtf8(player.name);
-        for (GameId g = 0; g <= kLastSummedGame; ++g) {
+        for (GameId g = 0; g < static_cast<int>(kStatisticsGameCount); ++g) {
+            if (!GameRow(g).statistics.summed)
+                continue;
             const GameCounters& counters = statistics[static_cast<std::size_t>(g)];
             row.won += counters[kResultWon];
             row.lost += counters[kResultLost];

@@ -2,17 +2,12 @@
 
 #include <memory>
 
-#include "core/games/game_ids.h"
+#include "core/games/catalogue.h"
 #include "core/games/menu_dispatch.h"
 
 namespace karvolint {
 
 namespace {
-
-// Durak games keep a few passing cards in the first slots of pile 14; a restored game must not
-// bring them back onto the table.
-constexpr int kDurakLeftoverPile = 14;
-constexpr int kDurakLeftoverSlots = 5;
 
 SaveResult CannotCreate(std::string reason, std::filesystem::path path = {})
 {
@@ -144,10 +139,6 @@ LoadResult LoadSnapshot(GameState& state, SnapshotSource source, const SavedGame
     restored->UndoAvailable = false;
     restored->RestartAvailable = false;
     restored->VictoryAnimation = false;
-    if (restored->GameId <= kLastDurak) {
-        for (int slot = 0; slot < kDurakLeftoverSlots; ++slot)
-            PileSlot(*restored, kDurakLeftoverPile, slot).present = 0;
-    }
     if (source != SnapshotSource::Undo)
         restored->GameOnTable = true;
 
@@ -160,7 +151,7 @@ LoadResult LoadSnapshot(GameState& state, SnapshotSource source, const SavedGame
     LoadResult result;
     result.ok = true;
     result.refresh = RefreshAfterRestore(*restored);
-    result.placePointer = restored->KeySlot != kNoSlot && restored->GameId <= kNine;
+    result.placePointer = restored->KeySlot != kNoSlot && GameRow(restored->GameId).table.keyboardPlay;
     if (inputs.netRole == kNetLeader) {
         if (source == SnapshotSource::Restart)
             result.netMessage = kNetMessageRestarted;

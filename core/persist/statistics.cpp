@@ -5,40 +5,12 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/games/catalogue.h"
+
 namespace karvolint {
 
 namespace {
 
-// IQ weights are kept in tenths, so that the table holds exact numbers.
-constexpr int kDefaultWeightTenths = 1;
-
-struct WeightRow {
-    GameId gameId;
-    int tenths;
-};
-
-constexpr std::array<WeightRow, 14> kWeightExceptions = {{
-    {kNine, 2},
-    {kOchko, 3},
-    {kDomino, 4},
-    {kTerts, 2},
-    {kDeberts, 4},
-    {kBezik, 10},
-    {kPoliniak, 2},
-    {kBura, 2},
-    {kThirtyOne, 3},
-    {kDrunkard, 3},
-    {kDonkey, 4},
-    {kHearts, 4},
-    {kKing, 2},
-    {kTousAtouts, 3},
-}};
-
-// Sapper and the fortune tellings do not move the IQ.
-constexpr GameId kFirstWeightlessGame = kSapper;
-
-// A Durak game, Czech included, against a professional on "super" is worth a tenth more.
-constexpr GameId kLastBonusDurak = kCzech;
 constexpr int kProfessional = 5;
 constexpr int kSuperLevel = 3;
 
@@ -46,13 +18,6 @@ constexpr int kTenthsPerUnit = 10;
 
 // Counters above this are taken for a damaged block and the player's statistics start again.
 constexpr int kLargestShownCount = 9999;
-// The statistics summed for the status bar and the players table: every game but Spider and Memory
-// and those after them.
-constexpr GameId kLastSummedGame = 88;
-// Status lines are shown for games below this one; the fortune tellings have none.
-constexpr GameId kFirstGameWithoutStatus = 92;
-// Games below this one show all three counts; the others their wins and losses only.
-constexpr GameId kFirstTwoCountGame = 24;
 
 constexpr int kWinsText = 373;
 constexpr int kOpponentText = 376;
@@ -81,9 +46,15 @@ constexpr int kFaceRightInset = 18;
 constexpr int kLargestStyle = 5;
 constexpr int kLargestLevel = 3;
 
-bool IsSpiderOrMemory(GameId gameId)
+const StatisticsFacts& FactsOf(GameId gameId)
 {
-    return gameId == kSpider || gameId == kMemory;
+    return GameRow(gameId).statistics;
+}
+
+// Spider and Memory count a score and keep a record instead of wins and losses.
+bool KeepsRecord(GameId gameId)
+{
+    return FactsOf(gameId).counts == StatusCounts::ScoreAndRecord;
 }
 
 std::size_t GameIndex(GameId gameId)
@@ -104,52 +75,7 @@ void AddToCounter(std::int16_t& counter, int amount)
 
 int WeightTenths(GameId gameId)
 {
-    if (gameId >= kFirstWeightlessGame)
-        return 0;
-    for (const WeightRow& row : kWeightExceptions) {
-        if (row.gameId == gameId)
-            return row.tenths;
-    }
-    return kDefaultWeightTenths;
-}
-
-int OpponentLevel(const Settings& settings, GameId gameId)
-{
-    switch (gameId) {
-        case kOchko:
-            return settings.OchkoLevel;
-        case kPoker:
-            return settings.PokerLevel;
-        case kBura:
-            return settings.BuraLevel;
-        case kBurkozel:
-            return settings.BurkozelLevel;
-        case kHearts:
-            return settings.HeartsLevel;
-        case kTousAtouts:
-            return settings.TuzatuLevel;
-        default:
-            return settings.Level1;
-    }
-}
-
-bool ShowsOpponent(GameId gameId)
-{
-    if (gameId >= 0 && gameId <= kLastDurak)
-        return true;
-    switch (gameId) {
-        case kOchko:
-        case kPoker:
-        case kThousand:
-        case kBura:
-        case kBurkozel:
-        case kHearts:
-        case kTousAtouts:
-        case kBelka:
-            return true;
-        default:
-            return false;
-    }
+    return FactsOf(gameId).weightTenths;
 }
 
 int ClampedStyle(int style)
@@ -157,29 +83,30 @@ int ClampedStyle(int style)
     return std::clamp(style, 0, kLargestStyle);
 }
 
-std::string OpponentPanel(const StatusInput& input)
+std::string OpponentText(const StatusInput& input)
 {
     const Settings& settings = *input.settings;
     const LanguageTexts& texts = *input.texts;
     if (input.netScore != nullptr)
         return {};
-    if (input.gameId == kKing) {
+    const StatisticsFacts& facts = FactsOf(input.gameId);
+    if (facts.opponent == OpponentPanel::KingDeal) {
         if (input.userScore < 0)
             return {};
         return input.userScore > kKingLastOwnDeal ? Text(texts, kKingLastSharedText)
                                                   : Text(texts, kKingDealTexts + input.userScore);
     }
-    if (!ShowsOpponent(input.gameId))
+    if (facts.opponent == OpponentPanel::None)
         return {};
-    const bool durak = input.gameId <= kLastDurak;
-    const int style = durak ? ClampedStyle(settings.StyleGame1) : kLargestStyle;
-    const int level = std::clamp(OpponentLevel(settings, input.gameId), 0, kLargestLevel);
+    const bool byStyles = facts.opponent == OpponentPanel::Styles;
+    const int style = byStyles ? ClampedStyle(settings.StyleGame1) : kLargestStyle;
+    const int level = std::clamp(GetSetting(settings, facts.opponentLevel), 0, kLargestLevel);
     if (input.extraPlayers > 0) {
         const std::array<int, 5> styles = {settings.StyleGame1, settings.StyleGame2, settings.StyleGame3,
                                            settings.StyleGame4, settings.StyleGame5};
         const int opponents = std::min<int>(input.extraPlayers + 1, static_cast<int>(styles.size()));
         bool alike = true;
-        for (int k = 1; durak && k < opponents; ++k)
+        for (int k = 1; byStyles && k < opponents; ++k)
             alike = alike && ClampedStyle(styles[static_cast<std::size_t>(k)]) == style;
         return Text(texts, kOpponentsText) + Text(texts, alike ? kAllOfStyleTexts + style : kMixedStylesText);
     }
@@ -214,13 +141,12 @@ IqGame IqGameOf(GameId gameId, GameVariant gameVariant, const Settings& settings
 
 double IqStep(const IqGame& game)
 {
-    int tenths = WeightTenths(game.gameId);
-    if (game.gameId >= 0 && game.gameId <= kLastBonusDurak && game.firstStyle == kProfessional &&
-        game.firstLevel == kSuperLevel) {
+    const StatisticsFacts& facts = FactsOf(game.gameId);
+    int tenths = facts.weightTenths;
+    if (facts.professionalBonus && game.firstStyle == kProfessional && game.firstLevel == kSuperLevel)
         tenths += 1;
-    }
-    if (game.gameId == kSpider && (game.gameVariant == 1 || game.gameVariant == 2))
-        tenths += game.gameVariant;
+    if (game.gameVariant >= 0 && game.gameVariant < static_cast<int>(facts.variantBonus.size()))
+        tenths += facts.variantBonus[static_cast<std::size_t>(game.gameVariant)];
     return tenths / static_cast<double>(kTenthsPerUnit);
 }
 
@@ -271,7 +197,7 @@ StoreResult CountResult(const SettingsStore& store, StoreMemory& memory, const I
 
 bool AbandonCounts(const Settings& settings, GameId gameId)
 {
-    return settings.StatisticaExact != 0 && gameId >= 0 && gameId <= kLastGameId && !IsSpiderOrMemory(gameId);
+    return settings.StatisticaExact != 0 && IsAssignedGame(gameId) && !KeepsRecord(gameId);
 }
 
 StoreResult CountAbandonedDeal(const SettingsStore& store, StoreMemory& memory, const IqGame& game)
@@ -314,7 +240,9 @@ std::array<int, 3> ShownCounters(const StatisticsBlock& statistics, const Settin
             values[r] = counters[r];
         return values;
     }
-    for (GameId g = 0; g <= kLastSummedGame; ++g) {
+    for (GameId g = 0; g < static_cast<int>(kStatisticsGameCount); ++g) {
+        if (!FactsOf(g).summed)
+            continue;
         for (std::size_t r = 0; r < values.size(); ++r)
             values[r] += statistics[static_cast<std::size_t>(g)][r];
     }
@@ -356,8 +284,9 @@ StatusLine RefreshStatusLine(const StatusInput& input)
     StatusLine line;
     const Settings& settings = *input.settings;
     const LanguageTexts& texts = *input.texts;
-    const bool statistics = settings.Statistica && input.gameOnTable && input.gameId >= 0 &&
-                            input.gameId < kFirstGameWithoutStatus;
+    const StatisticsFacts& facts = FactsOf(input.gameId);
+    const bool statistics =
+        settings.Statistica && input.gameOnTable && IsAssignedGame(input.gameId) && facts.statusLine;
     std::array<int, 3> values{};
     if (statistics) {
         values = ShownCounters(*input.statistics, settings, input.gameId, input.netScore);
@@ -373,11 +302,11 @@ StatusLine RefreshStatusLine(const StatusInput& input)
             parts[r] = Text(texts, kWinsText + static_cast<int>(r)) + number;
         }
         line.texts[1] = IqPanel(input.iq);
-        if (IsSpiderOrMemory(input.gameId)) {
+        if (facts.counts == StatusCounts::ScoreAndRecord) {
             const int record = (*input.statistics)[GameIndex(input.gameId)][VariantIndex(input.gameVariant)];
             line.texts[2] = Text(texts, kScoreText) + "  " + std::to_string(input.computerScore) +
                             std::string(18, ' ') + Text(texts, kRecordText) + "  " + std::to_string(record);
-        } else if (input.gameId < kFirstTwoCountGame) {
+        } else if (facts.counts == StatusCounts::WinsDrawsLosses) {
             line.texts[2] = parts[kResultWon] + parts[kResultDrawn] + parts[kResultLost];
         } else {
             line.texts[2] = parts[kResultWon] + std::string(8, ' ') + parts[kResultLost];
@@ -396,11 +325,11 @@ StatusLine RefreshStatusLine(const StatusInput& input)
     }
     line.widths[3] = kLastPanelWidth;
     line.widths[0] = std::max(0, input.windowWidth - line.widths[1] - line.widths[2] - kPanelSpacing);
-    line.texts[0] = OpponentPanel(input);
+    line.texts[0] = OpponentText(input);
 
     line.wins = values[kResultWon];
     line.losses = values[kResultLost];
-    line.facesShown = statistics && (input.gameId < kSpider || input.gameId == kSapper);
+    line.facesShown = statistics && facts.faces;
     if (line.facesShown) {
         if (line.wins > line.losses)
             line.faces = {kFaceHappy, kFaceSad};
@@ -426,7 +355,7 @@ std::array<int, 2> FacesAtTick(const StatusLine& line, bool animated, Rng& rng)
 ResultScore ResultBoxScore(const StatusInput& input)
 {
     ResultScore score;
-    if (IsSpiderOrMemory(input.gameId)) {
+    if (KeepsRecord(input.gameId)) {
         score.firstLabel = kScoreText;
         score.first = input.computerScore;
         score.secondLabel = kRecordText;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/games/game_ids.h"
+#include "core/games/catalogue.h"
 #include "core/persist/binio.h"
 #include "core/text/cp1251.h"
 
@@ -20,7 +20,7 @@ void WriteFreshRecord(std::span<std::uint8_t> record)
     for (const SettingInfo& info : kSettingTable)
         w.I16(info.defaultValue);
     for (std::size_t g = 0; g < kStatisticsGameCount; ++g) {
-        const std::int16_t count = g == kSpider ? kSpiderFreshCount : 0;
+        const std::int16_t count = GameRow(static_cast<GameId>(g)).statistics.freshCounter;
         for (int k = 0; k < 3; ++k)
             w.I16(count);
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/games/game_ids.h"
+#include "core/games/catalogue.h"
 #include "core/persist/language.h"
 #include "core/table/sort.h"
 
@@ -11,10 +11,6 @@ namespace karvolint {
 namespace {
 
 inline constexpr int kUserHand = 0;
-// The card games whose hand the arrow keys play.
-inline constexpr GameId kLastKeyboardGame = kNine;
-// The games with a user's hand that "-" and "=" re-sort.
-inline constexpr GameId kLastSortedGame = kPreferans;
 // Where on the hovered card the pointer is put: a little right of the card's middle (or of its
 // visible band), and low enough to lie on the card below the window's title and menu.
 inline constexpr int kWarpDx = 4;
@@ -35,7 +31,7 @@ int HandCount(const GameState& state)
 // The user's hand in its new order, with the captions and the table that show it.
 void Resort(KeyOutcome& outcome, const Settings& settings, GameState& state)
 {
-    if (state.GameOnTable && state.GameId >= 0 && state.GameId <= kLastSortedGame)
+    if (state.GameOnTable && GameRow(state.GameId).table.sortKeys)
         SortHand(state, kUserHand, SortOptionsFrom(settings));
     outcome.refreshPanelCaptions = true;
     outcome.redraw = true;
@@ -70,7 +66,7 @@ void MoveHovered(KeyOutcome& outcome, GameState& state, const TableLayout& layou
 void KeyboardPlay(TableKey key, KeyOutcome& outcome, const KeyState& keys, GameState& state,
                   const TableLayout& layout)
 {
-    if (!state.GameOnTable || state.GameId < 0 || state.GameId > kLastKeyboardGame)
+    if (!state.GameOnTable || !GameRow(state.GameId).table.keyboardPlay)
         return;
     const bool arrangement = state.SharperArrangement;
     switch (key) {

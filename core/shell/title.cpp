@@ -3,17 +3,14 @@
 #include <array>
 #include <cmath>
 
+#include "core/games/catalogue.h"
+
 namespace karvolint {
 namespace {
 
 constexpr int kGameNameText = 239;
 constexpr int kEmptyPartText = 22;
 constexpr int kVariantLeadText = 345;
-constexpr int kDurakVariantText = 346;
-// The Czech game's eight variants follow the four Durak variant texts.
-constexpr int kCzechVariantText = kDurakVariantText + 4;
-constexpr int kSpiderVariantText = 358;
-constexpr int kMemoryVariantText = 361;
 constexpr int kPlayerLeadText = 503;
 constexpr int kNetworkText = 504;
 constexpr int kRankLeadText = 1028;
@@ -30,25 +27,24 @@ void AppendVariantPart(std::string& title, const LanguageTexts& texts, GameId id
             add(first + variant);
         }
     };
-    if (id == kThree) {
-        add(kVariantLeadText);
-        add(kEmptyPartText);
-    } else if (id == kCzech) {
-        add(kVariantLeadText);
-        addVariant(kCzechVariantText);
-    } else if (id >= kDurakSimple && id <= kLastDurak) {
-        add(kVariantLeadText);
-        addVariant(kDurakVariantText);
-    } else if (id == kSpider) {
-        addVariant(kSpiderVariantText);
-        add(kEmptyPartText);
-    } else if (id == kMemory) {
-        addVariant(kMemoryVariantText);
-        add(kEmptyPartText);
-    } else {
-        add(kEmptyPartText);
-        add(kEmptyPartText);
+    switch (GameRow(id).captions.variantTitle) {
+        case VariantTitle::Led:
+            add(kVariantLeadText);
+            addVariant(GameRow(id).captions.variantTitleText);
+            return;
+        case VariantTitle::LedWithoutName:
+            add(kVariantLeadText);
+            add(kEmptyPartText);
+            return;
+        case VariantTitle::Trailing:
+            addVariant(GameRow(id).captions.variantTitleText);
+            add(kEmptyPartText);
+            return;
+        case VariantTitle::None:
+            break;
     }
+    add(kEmptyPartText);
+    add(kEmptyPartText);
 }
 
 }  // namespace

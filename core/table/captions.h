@@ -160,17 +160,4 @@ struct CaptionUpdate {
 CaptionUpdate UpdateCaptions(const GameState& state, const Settings& settings, const LanguageTexts& texts,
                              const CaptionInputs& inputs);
 
-// ---- The talon count ----
-
-struct TalonCountText {
-    bool shown = false;
-    int x = 0;
-    int y = 0;
-    int count = 0;
-};
-
-// The number of talon cards written beside the talon when the setting asks for it: for the card
-// games below 42 with a talon, Big Durak counting its second deck too.
-TalonCountText TalonCount(const GameState& state, const Settings& settings);
-
 }  // namespace karvolint

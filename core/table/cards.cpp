@@ -11,23 +11,6 @@ namespace karvolint {
 namespace {
 
 // Fixed deck sizes by game: each row gives the cards of a run of game ids.
-struct CardsInPlayRow {
-    int cards;
-    int firstId;
-    int lastId;
-};
-
-constexpr std::array<CardsInPlayRow, 27> kCardsInPlay = {{
-    {24, 33, 33},                                                          //
-    {32, 30, 32}, {32, 43, 43}, {32, 45, 45}, {32, 92, 92},                //
-    {34, 71, 71},                                                          //
-    {36, 25, 26}, {36, 35, 37}, {36, 39, 41}, {36, 64, 64}, {36, 67, 67},  //
-    {36, 72, 73}, {36, 91, 91}, {36, 93, 95}, {36, 97, 97},                //
-    {48, 85, 85},                                                          //
-    {52, 28, 29}, {52, 34, 34}, {52, 38, 38}, {52, 42, 42}, {52, 44, 44},  //
-    {52, 61, 63}, {52, 65, 66}, {52, 68, 70}, {52, 74, 84}, {52, 86, 89}, {52, 96, 96},
-}};
-
 }  // namespace
 
 Deck::Deck()
@@ -105,21 +88,6 @@ void CutDeck(Deck& deck, int lowestRank)
         if (slot.rank < lowestRank)
             slot.present = 0;
     }
-}
-
-int CardsInPlay(int gameId, int gameVariant, int durakDeckSize, int ochkoDeckSize)
-{
-    if (gameId >= 0 && gameId <= kLastDurak)
-        return durakDeckSize;
-    if (gameId == kOchko)
-        return ochkoDeckSize;
-    if (gameId == kMemory)
-        return gameVariant == 1 ? kDeckSize : 36;
-    for (const CardsInPlayRow& row : kCardsInPlay) {
-        if (gameId >= row.firstId && gameId <= row.lastId)
-            return row.cards;
-    }
-    return 0;
 }
 
 CardSlot DrawCard(Deck& deck)

@@ -121,11 +121,6 @@ constexpr int CutLimitForDeckSize(int deckSize)
     return (kDeckSize - deckSize) / kSuits;
 }
 
-// The number of cards a deal of this game puts in play. Durak (ids 0..24) plays durakDeckSize
-// cards, Ochko (27) ochkoDeckSize, Memory (90) 36 cards in variant 0 and 52 in variant 1; the other
-// games have fixed sizes, 0 where the game deals no cards of its own.
-int CardsInPlay(int gameId, int gameVariant, int durakDeckSize, int ochkoDeckSize);
-
 // Takes the first present slot: clears its flag and returns its card, present. With no present
 // slot the deck is left alone and the card of slot 0 comes back with present 0.
 CardSlot DrawCard(Deck& deck);

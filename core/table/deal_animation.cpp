@@ -6,27 +6,21 @@
 #include <memory>
 #include <vector>
 
-#include "core/games/durak/pile_roles.h"
-#include "core/games/game_ids.h"
+#include "core/games/catalogue.h"
+#include "core/table/deal_show_kit.h"
 
 namespace karvolint {
 
 namespace {
 
-using durak::Talon;
-
 // The sound of cards being dealt, heard as the trump card comes out from under the deck.
 inline constexpr int kDealEffect = 0;
-// The talon's cards are laid on the stack this far apart, and the trump card is uncovered one pixel
-// line per this many milliseconds.
+// The talon's cards are laid on the stack this far apart.
 inline constexpr int kTalonStackMs = 2;
-inline constexpr int kTrumpLineMs = 2;
 // The second trump of TwoTrump comes out this many lines further.
 inline constexpr int kSecondTrumpLines = 35;
 // The deck itself travels at a fifth of the cards' speed.
 inline constexpr int kDeckSpeedDivisor = 5;
-// The pause between two cards turned face up at the end of a deal.
-inline constexpr int kTurnPauseMs = 60;
 // Cards that come from beyond a window edge start this far outside it.
 inline constexpr int kEdgeMargin = 10;
 // A back of the quarter-turned list is this high.
@@ -34,20 +28,6 @@ inline constexpr int kTurnedBackHeight = kCardWidth;
 // With more than two players the cards leave the deck from a point above and right of its second
 // card.
 inline constexpr int kStackExitOffset = 12;
-
-inline constexpr int kThousandPlayers = 3;
-inline constexpr int kWidow = 6;
-inline constexpr int kWidowDeckSlot = 2;
-
-struct Point {
-    int x;
-    int y;
-};
-
-struct SlotRef {
-    int pile;
-    int slot;
-};
 
 // The ten deal styles of the card-table games: where each card comes from and in which order.
 enum class Source : std::uint8_t { Deck, RightEdge, RowEnd, TopMiddle, OwnSide, LeftEdge };
@@ -71,177 +51,14 @@ constexpr std::array<DealStyle, DealStyleCounter::kStyles> kDealStyles = {{
     {false, Source::TopMiddle, false},
 }};
 
-bool IsStyledCardGame(GameId id)
-{
-    return id >= 0 && id < kThirtyOne && id != kThousand;
-}
-
-// The table as it stands on the screen while the deal is shown, and the picture of the dealt table
-// that says where each card ends and how it looks there.
-class Choreography {
-public:
-    Choreography(Stage& stage, const GameState& state, const TableLayout& layout, const Settings& settings,
-                 const DealAnimationInputs& inputs)
-        : stage_(stage),
-          state_(state),
-          settings_(settings),
-          inputs_(inputs),
-          layout_(layout),
-          shown_(std::make_unique<GameState>(state)),
-          speed_(std::max<int>(settings.AnimationSpeed, 1)),
-          backImage_(BackImageInUse(settings))
-    {
-        RedrawTable(state, layout, settings, inputs.flags, final_);
-        for (auto& pile : opAt_)
-            pile.fill(-1);
-        for (std::size_t i = 0; i < final_.ops.size(); ++i) {
-            const DrawOp& op = final_.ops[i];
-            if (IsCard(op))
-                opAt_[static_cast<std::size_t>(op.pile)][static_cast<std::size_t>(op.slot)] =
-                    static_cast<std::int16_t>(i);
-        }
-    }
-
-    const GameState& State() const { return state_; }
-    GameState& Shown() { return *shown_; }
-    const Settings& Config() const { return settings_; }
-    int W() const { return inputs_.window.width; }
-    int H() const { return inputs_.window.height; }
-    int Speed() const { return speed_; }
-    int BackImage() const { return backImage_; }
-    const std::vector<DrawOp>& FinalOps() const { return final_.ops; }
-
-    bool Has(int pile, int slot) const { return Index(pile, slot) >= 0; }
-    const DrawOp& Op(int pile, int slot) const
-    {
-        return final_.ops[static_cast<std::size_t>(Index(pile, slot))];
-    }
-    Point At(int pile, int slot) const
-    {
-        return {state_.PileX[static_cast<std::size_t>(pile)][static_cast<std::size_t>(slot)],
-                state_.PileY[static_cast<std::size_t>(pile)][static_cast<std::size_t>(slot)]};
-    }
-
-    void Show(int pile, int slot, bool present) { PileSlot(Shown(), pile, slot).present = present ? 1 : 0; }
-    // Takes every card of the dealt table off the screen.
-    void HideAll()
-    {
-        for (const DrawOp& op : final_.ops) {
-            if (IsCard(op))
-                Show(op.pile, op.slot, false);
-        }
-    }
-    void Frame() { stage_.Frame(*shown_); }
-    void Pause(int ms) { stage_.Pause(ms); }
-    void Sound(int effect) { stage_.Sound(effect, -1); }
-
-    // One card of the dealt table flies from `from` to its place and the table shows it there.
-    void Fly(int pile, int slot, Point from, int image, bool turned, SlotRef leaving = {kNoSlot, kNoSlot})
-    {
-        const DrawOp& op = Op(pile, slot);
-        FlightCue cue;
-        cue.image = image;
-        cue.turned = turned;
-        cue.fromX = from.x;
-        cue.fromY = from.y;
-        cue.toX = op.x;
-        cue.toY = op.y;
-        cue.speed = speed_;
-        cue.fromPile = leaving.pile;
-        cue.fromSlot = leaving.slot;
-        stage_.Flight(cue);
-        Show(pile, slot, true);
-        Frame();
-    }
-    // The card flies looking as the dealt table draws it.
-    void FlyAsDrawn(int pile, int slot, Point from, SlotRef leaving = {kNoSlot, kNoSlot})
-    {
-        const DrawOp& op = Op(pile, slot);
-        Fly(pile, slot, from, op.image, op.kind == DrawKind::TurnedBack, leaving);
-    }
-    void Slide(int pile, int slot, int fromY)
-    {
-        const DrawOp& op = Op(pile, slot);
-        FlightCue cue;
-        cue.image = op.image;
-        cue.fromX = op.x;
-        cue.fromY = fromY;
-        cue.toX = op.x;
-        cue.toY = op.y;
-        cue.speed = speed_;
-        cue.msPerStep = kTrumpLineMs;
-        stage_.Flight(cue);
-        Show(pile, slot, true);
-        Frame();
-    }
-    void Raw(const FlightCue& cue) { stage_.Flight(cue); }
-
-    // The occupied slots of a pile on the dealt table, in slot order.
-    void CollectPile(int pile, std::vector<SlotRef>& out) const
-    {
-        for (int slot = 0; slot < kSlots; ++slot) {
-            if (Has(pile, slot))
-                out.push_back({pile, slot});
-        }
-    }
-
-    // How the screen's table draws one of its own slots now: the op of a probe picture.
-    bool ProbeShown(int pile, int slot, DrawOp& found) const
-    {
-        Scene probe;
-        RedrawTable(*shown_, layout_, settings_, inputs_.flags, probe);
-        for (const DrawOp& op : probe.ops) {
-            if (op.pile == pile && op.slot == slot && IsCard(op)) {
-                found = op;
-                return true;
-            }
-        }
-        return false;
-    }
-    // Whether the screen's table draws every card of `pile` as a plain back now: face down, not
-    // picked out and without a mark over it.
-    bool AllPlainBacks(int pile) const
-    {
-        Scene probe;
-        RedrawTable(*shown_, layout_, settings_, inputs_.flags, probe);
-        return std::none_of(probe.ops.begin(), probe.ops.end(), [pile](const DrawOp& op) {
-            return op.pile == pile && (op.faceUp || op.selected || op.kind == DrawKind::Overlay);
-        });
-    }
-
-private:
-    static bool IsCard(const DrawOp& op)
-    {
-        return (op.kind == DrawKind::Card || op.kind == DrawKind::TurnedBack) && op.pile >= 0 &&
-               op.pile < kPiles && op.slot >= 0 && op.slot < kSlots;
-    }
-    int Index(int pile, int slot) const
-    {
-        if (pile < 0 || pile >= kPiles || slot < 0 || slot >= kSlots)
-            return -1;
-        return opAt_[static_cast<std::size_t>(pile)][static_cast<std::size_t>(slot)];
-    }
-
-    Stage& stage_;
-    const GameState& state_;
-    const Settings& settings_;
-    const DealAnimationInputs& inputs_;
-    const TableLayout& layout_;
-    Scene final_;
-    std::unique_ptr<GameState> shown_;
-    std::array<std::array<std::int16_t, kSlots>, kPiles> opAt_{};
-    int speed_;
-    int backImage_;
-};
-
 // ---- The card-table games ----
 
 // The user's cards arrive face down and are turned one by one at the end, where the table can show
 // them closed. Returns whether it can; called while the screen's table still holds every card.
-bool PrepareTurning(Choreography& c)
+bool PrepareTurning(Choreography& c, const CardTableDeal& deal)
 {
     const GameState& state = c.State();
-    if (!c.Config().TurnCards || state.GameId == kReverse)
+    if (!c.Config().TurnCards || !deal.turnsUserCards)
         return false;
     for (int slot = 0; slot < kSlots; ++slot)
         SlotMarkAt(c.Shown(), kUser, slot) = 1;
@@ -262,7 +79,8 @@ void TurnUserCards(Choreography& c)
     }
 }
 
-Point StyleSource(const Choreography& c, Source source, const DrawOp& target, bool userRow, Point deck)
+DealPoint StyleSource(const Choreography& c, Source source, const DrawOp& target, bool userRow,
+                      DealPoint deck)
 {
     switch (source) {
         case Source::RightEdge:
@@ -281,36 +99,38 @@ Point StyleSource(const Choreography& c, Source source, const DrawOp& target, bo
     return deck;
 }
 
-void DealCardTable(Choreography& c, int styleNumber)
+}  // namespace
+
+void DealCardTable(Choreography& c, int styleNumber, const CardTableDeal& deal)
 {
     const GameState& state = c.State();
-    const GameId id = state.GameId;
-    const DealStyle& style = kDealStyles[static_cast<std::size_t>(styleNumber)];
-    const int computers = id < kCzech ? ComputerSeats(state) : 1;
-    // The first talon slot drawn as part of the stack; the slots below it hold the trump cards.
-    const int stackFirst = id == kTwoTrump ? 2 : (id == kCzech || id == kDomino) ? 0 : 1;
-    const Point deck = c.At(Talon, stackFirst);
-    const SlotRef deckSlot{Talon, stackFirst};
+    const DealStyle& style =
+        kDealStyles[static_cast<std::size_t>(std::clamp(styleNumber, 0, DealStyleCounter::kStyles - 1))];
+    const int computers = deal.computers;
+    const int stackFirst = deal.stackFirst;
+    const int talon = deal.talon;
+    const DealPoint deck = c.At(talon, stackFirst);
+    const DealSlot deckSlot{talon, stackFirst};
 
-    const bool turning = PrepareTurning(c);
+    const bool turning = PrepareTurning(c, deal);
     c.HideAll();
     // The trump is not known until its card comes out from under the deck: no trump picture yet.
     GameState& shown = c.Shown();
     shown.PlayerTrump.fill(kNoTrump);
     // The deck lies where the talon's stack will be. When the deal leaves no card there, a card
     // stands in for the deck until the last card leaves it.
-    const bool deckIsTalon = c.Has(Talon, stackFirst);
-    const int talonCount = shown.PileCount[Talon];
+    const bool deckIsTalon = c.Has(talon, stackFirst);
+    const int talonCount = shown.PileCount[talon];
     if (!deckIsTalon) {
-        PileSlot(shown, Talon, stackFirst) = {0, 0, 1};
-        shown.PileCount[Talon] = std::max(talonCount, stackFirst + 1);
+        PileSlot(shown, talon, stackFirst) = {0, 0, 1};
+        shown.PileCount[talon] = std::max(talonCount, stackFirst + 1);
     } else {
-        c.Show(Talon, stackFirst, true);
+        c.Show(talon, stackFirst, true);
     }
     DrawOp deckOp;
-    const bool deckDrawn = c.ProbeShown(Talon, stackFirst, deckOp);
+    const bool deckDrawn = c.ProbeShown(talon, stackFirst, deckOp);
     if (style.deckFlies && deckDrawn) {
-        c.Show(Talon, stackFirst, false);
+        c.Show(talon, stackFirst, false);
         c.Frame();
         FlightCue cue;
         cue.image = deckOp.image;
@@ -323,17 +143,17 @@ void DealCardTable(Choreography& c, int styleNumber)
         cue.toY = deck.y;
         cue.speed = std::max(c.Speed() / kDeckSpeedDivisor, 1);
         c.Raw(cue);
-        c.Show(Talon, stackFirst, true);
+        c.Show(talon, stackFirst, true);
     }
     c.Frame();
 
     // The order in which the cards leave: the hands, then whatever else the deal put on the table.
-    std::vector<SlotRef> order;
+    std::vector<DealSlot> order;
     order.reserve(kSlots);
-    std::vector<SlotRef> user;
+    std::vector<DealSlot> user;
     c.CollectPile(kUser, user);
     if (computers == 1 && style.alternate) {
-        std::vector<SlotRef> computer;
+        std::vector<DealSlot> computer;
         c.CollectPile(1, computer);
         for (std::size_t i = 0; i < std::max(user.size(), computer.size()); ++i) {
             if (i < computer.size())
@@ -348,24 +168,24 @@ void DealCardTable(Choreography& c, int styleNumber)
     }
     for (const DrawOp& op : c.FinalOps()) {
         const bool hand = op.pile >= 0 && op.pile <= computers;
-        if (op.pile >= 0 && !hand && op.pile != Talon && c.Has(op.pile, op.slot))
+        if (op.pile >= 0 && !hand && op.pile != talon && c.Has(op.pile, op.slot))
             order.push_back({op.pile, op.slot});
     }
 
     // With more than two players the cards leave the deck from above its second card.
-    const Point exit = computers > 1
-                           ? Point{c.At(Talon, 1).x + kStackExitOffset, c.At(Talon, 1).y - kStackExitOffset}
-                           : deck;
+    const DealPoint exit =
+        computers > 1 ? DealPoint{c.At(talon, 1).x + kStackExitOffset, c.At(talon, 1).y - kStackExitOffset}
+                      : deck;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const SlotRef card = order[i];
+        const DealSlot card = order[i];
         const DrawOp& target = c.Op(card.pile, card.slot);
-        const Point from = StyleSource(c, style.source, target, card.pile == kUser, exit);
+        const DealPoint from = StyleSource(c, style.source, target, card.pile == kUser, exit);
         const bool last = i + 1 == order.size();
-        SlotRef leaving{kNoSlot, kNoSlot};
+        DealSlot leaving{kNoSlot, kNoSlot};
         if (last && !deckIsTalon) {
             // The last card uncovers the deck's place.
-            PileSlot(shown, Talon, stackFirst).present = 0;
-            shown.PileCount[Talon] = talonCount;
+            PileSlot(shown, talon, stackFirst).present = 0;
+            shown.PileCount[talon] = talonCount;
             if (style.source == Source::Deck)
                 leaving = deckSlot;
         }
@@ -377,16 +197,16 @@ void DealCardTable(Choreography& c, int styleNumber)
 
     // The trump card comes out from under the deck, then the rest of the talon is stacked.
     shown.PlayerTrump = state.PlayerTrump;
-    if (stackFirst > 0 && c.Has(Talon, 0)) {
+    if (stackFirst > 0 && c.Has(talon, 0)) {
         c.Sound(kDealEffect);
-        c.Slide(Talon, 0, c.At(Talon, 2).y);
-        if (id == kTwoTrump && c.Has(Talon, 1))
-            c.Slide(Talon, 1, c.Op(Talon, 1).y - kSecondTrumpLines);
+        c.Slide(talon, 0, c.At(talon, 2).y);
+        if (deal.secondTrump && c.Has(talon, 1))
+            c.Slide(talon, 1, c.Op(talon, 1).y - kSecondTrumpLines);
     }
     for (int slot = stackFirst; slot < kSlots; ++slot) {
-        if (!c.Has(Talon, slot) || SlotPresent(shown, Talon, slot))
+        if (!c.Has(talon, slot) || SlotPresent(shown, talon, slot))
             continue;
-        c.Show(Talon, slot, true);
+        c.Show(talon, slot, true);
         c.Frame();
         c.Pause(kTalonStackMs);
     }
@@ -394,45 +214,11 @@ void DealCardTable(Choreography& c, int styleNumber)
         TurnUserCards(c);
 }
 
-// ---- "1000" ----
-
-void DealThousand(Choreography& c)
-{
-    const Point deck = c.At(kWidow, kWidowDeckSlot);
-    c.HideAll();
-    // The deck lies on the widow's third place, face down.
-    PileSlot(c.Shown(), kWidow, kWidowDeckSlot).present = 1;
-    SlotMarkAt(c.Shown(), kWidow, kWidowDeckSlot) = 1;
-    c.Frame();
-    for (int slot = 0; slot < kSlots; ++slot) {
-        for (int player = 0; player < kThousandPlayers; ++player) {
-            if (c.Has(player, slot))
-                c.FlyAsDrawn(player, slot, deck);
-        }
-    }
-    for (int slot = kWidowDeckSlot; slot >= 0; --slot) {
-        if (!c.Has(kWidow, slot))
-            continue;
-        SlotMarkAt(c.Shown(), kWidow, slot) = 1;
-        c.Fly(kWidow, slot, deck, c.BackImage(), false);
-    }
-}
-
-// ---- Patience: columns laid card by card from the stock, then their top cards turned ----
-
-struct ColumnDeal {
-    int firstColumn;
-    int lastColumn;
-    int stock;
-};
-constexpr ColumnDeal kKosynkaDeal{7, 13, 0};
-constexpr ColumnDeal kSpiderDeal{0, 9, 11};
-
 void DealColumns(Choreography& c, const ColumnDeal& deal)
 {
     GameState& shown = c.Shown();
     c.HideAll();
-    Point stock = c.At(deal.stock, 0);
+    DealPoint stock = c.At(deal.stock, 0);
     for (int slot = 0; slot < kSlots; ++slot) {
         if (!c.Has(deal.stock, slot))
             continue;
@@ -459,20 +245,16 @@ void DealColumns(Choreography& c, const ColumnDeal& deal)
     }
 }
 
-// ---- Every other game: its cards come in from the middle of the top edge ----
-
 void DealFromAbove(Choreography& c)
 {
     c.HideAll();
     c.Frame();
-    const Point from{c.W() / 2 - kCardWidth / 2, -kCardHeight};
+    const DealPoint from{c.W() / 2 - kCardWidth / 2, -kCardHeight};
     for (const DrawOp& op : c.FinalOps()) {
         if (op.pile >= 0 && c.Has(op.pile, op.slot))
             c.FlyAsDrawn(op.pile, op.slot, from);
     }
 }
-
-}  // namespace
 
 int DealStyleCounter::Next(int players)
 {
@@ -487,29 +269,20 @@ int DealStyleCounter::Next(int players)
 void AnimateDeal(Stage& stage, const GameState& state, const TableLayout& layout, const Settings& settings,
                  const DealAnimationInputs& inputs, DealStyleCounter& counter)
 {
-    const GameId id = state.GameId;
-    const bool onTable = state.GameOnTable && id >= 0 && id <= kLastGameId;
-    if (!settings.Animation || !onTable) {
+    const GameEntry* game = FindGame(state.GameId);
+    const bool shows =
+        state.GameOnTable && game != nullptr && game->ops != nullptr && game->ops->dealShow != nullptr;
+    if (!settings.Animation || !shows) {
         stage.Frame(state);
         return;
     }
     // The style moves on with every animated deal, whether or not anybody watches it.
-    // Only the Durak family seats more than two players.
-    const int players = id < kCzech ? ComputerSeats(state) + 1 : 2;
-    const int style = IsStyledCardGame(id) ? counter.Next(players) : 0;
+    const int players = game->table.seatsFromSettings ? ComputerSeats(state) + 1 : 2;
+    const int style = game->table.dealStyles ? counter.Next(players) : 0;
     if (!stage.Recording())
         return;
     Choreography c(stage, state, layout, settings, inputs);
-    if (IsStyledCardGame(id))
-        DealCardTable(c, style);
-    else if (id == kThousand || id == kPreferans)
-        DealThousand(c);
-    else if (id == kScarf)
-        DealColumns(c, kKosynkaDeal);
-    else if (id == kSpider)
-        DealColumns(c, kSpiderDeal);
-    else
-        DealFromAbove(c);
+    game->ops->dealShow(c, style);
     stage.Frame(state);
 }
 

@@ -2,20 +2,12 @@
 
 #include <cmath>
 
-#include "core/games/cards/deals.h"
 #include "core/games/catalogue.h"
-#include "core/games/durak/deal.h"
 #include "core/table/deal_context.h"
 
 namespace karvolint {
 
 namespace {
-
-// "1000" and the four-handed trick games keep their table of the engine across deals.
-bool KeepsGameTable(int gameId)
-{
-    return gameId == kThousand || (gameId >= kHearts && gameId <= kLastTrickGame);
-}
 
 void ResetFlags(GameState& state, const NewDealInputs& inputs)
 {
@@ -42,7 +34,7 @@ void ResetMarkers(GameState& state)
 
 void ClearTable(GameState& state)
 {
-    if (!KeepsGameTable(state.GameId))
+    if (!GameRow(state.GameId).table.keepsGameTable)
         state.GameTable.fill(0);
     for (PileMarks& marks : state.SlotMark)
         marks.fill(0);
@@ -51,23 +43,13 @@ void ClearTable(GameState& state)
         pile.fill(CardSlot{});
 }
 
-int CardsInPlayOfDeal(const GameState& state, const Settings& settings)
-{
-    int durakDeck = durak::DurakOptionsFrom(settings).DeckSize;
-    if (state.GameId == kCzech) {
-        // Czech plays its own fixed deck, not the Durak deck size of the settings.
-        durakDeck = durak::DealDeckSize(
-            durak::MakeDurakRules(state.GameId, state.GameVariant, durak::DurakOptionsFrom(settings)));
-    }
-    return CardsInPlay(state.GameId, state.GameVariant, durakDeck, cards::OchkoDeckInUse(settings));
-}
-
 }  // namespace
 
 bool CanDeal(int gameId, int gameVariant)
 {
     const GameEntry* entry = FindGame(gameId);
-    return entry != nullptr && entry->deal != nullptr && entry->HasVariant(gameVariant);
+    return entry != nullptr && entry->ops != nullptr && entry->ops->deal != nullptr &&
+           entry->HasVariant(gameVariant);
 }
 
 NewDealResult NewDeal(GameState& state, const Settings& settings, Rng& rng, DealSession& session,
@@ -84,8 +66,8 @@ NewDealResult NewDeal(GameState& state, const Settings& settings, Rng& rng, Deal
 
     DealContext context{settings, rng, inputs.seed};
     ShuffleWithSettings(state, context);
-    FindGame(state.GameId)->deal(state, context);
-    state.CardsInPlayCount = CardsInPlayOfDeal(state, settings);
+    FindGame(state.GameId)->ops->deal(state, context);
+    state.CardsInPlayCount = CardsInPlay(state.GameId, state.GameVariant, settings);
     // Every game leaves its counts equal to its cards, whatever its deal counted along the way.
     RecountPiles(state);
 

@@ -2,8 +2,7 @@
 // Pointer input on the table: the hit tests that find the card under the pointer, the pointer state
 // that remembers what is hovered, selected and dragged, and the four pointer commands (press, move,
 // release, double click). What a click means is the business of each game's engine; these commands
-// find the card, keep the drag cycle and hand the hit to the game's entry points, which the caller
-// looks up in the input dispatch table by GameId.
+// find the card, keep the drag cycle and hand the hit to the engine of the game on the table.
 //
 // Everything here is a plain function of the state handed in: no time passes and nothing is drawn.
 // The stage receives what the user must see; the result says what the window should do besides.
@@ -19,9 +18,7 @@
 
 namespace karvolint {
 
-namespace durak {
-struct FlowContext;
-}
+class GameEngine;
 
 // The hit test's answer for a click on a talon that the game lets the user click.
 inline constexpr int kTalonClick = 1000;
@@ -120,16 +117,12 @@ struct TableCommand {
     const TableLayout& layout;
     const PointerFacts& facts;
     Stage& stage;
-    // The Durak engine of the deal on the table; null while another game is played.
-    durak::FlowContext* durak = nullptr;
+    // The engine of the game on the table; null for a game that has none yet.
+    GameEngine* engine = nullptr;
     // Called with the position before a move that the pointer layer makes itself (a drop, a double
     // click to a foundation), for the undo snapshot.
     std::function<void(const GameState&)> beforeUserMove;
 };
-
-// A game's answer to a drop: the pile that takes the dragged run, or kNoSlot to refuse it.
-using DropJudge = int (*)(const GameState& state, const PointerState& pointer);
-using PointerHandler = void (*)(TableCommand& command, const PointerEvent& event, int hit);
 
 // The foundations a double click sends a card to, piles first..last; first > last for none.
 struct FoundationRange {
@@ -147,26 +140,6 @@ struct SlotRef {
 // The sounds of the moves that the pointer layer makes.
 inline constexpr int kDropEffect = 4;
 inline constexpr int kFoundationEffect = 1;
-
-// What a game does with the pointer; a null entry does nothing.
-struct GameInput {
-    // A left press on a selected pile or card.
-    PointerHandler press = nullptr;
-    // A release that hit something.
-    PointerHandler release = nullptr;
-    // The target of a dropped run; the drag is ended by the pointer layer.
-    DropJudge drop = nullptr;
-    // Runs after every drop, accepted or refused, with the place the run came from (a game's
-    // follow-up: completed runs, the end-of-deal test).
-    void (*afterDrop)(TableCommand& command, bool accepted, SlotRef source) = nullptr;
-    FoundationRange foundations;
-    // Runs after a double click moved a card from `source` to `target` (a game's follow-up).
-    void (*afterDoubleClick)(TableCommand& command, SlotRef source, SlotRef target) = nullptr;
-    // Keyboard play: the hovered hand slot, with the shift-held flag.
-    void (*playSlot)(TableCommand& command, int slot, bool shift) = nullptr;
-    // The action button.
-    void (*pressButton)(TableCommand& command) = nullptr;
-};
 
 // Finds the card under (x, y) for the game on the table and records it: state.KeySlot (the user's
 // hovered hand slot), state.SelectedPile and SelectedSlot, pointer.cursor and pointer.hit. Answers
@@ -223,13 +196,13 @@ struct PointerResult {
     bool dispatched = false;
 };
 
-// `input` is the game's row of the dispatch table, null for a game without an engine.
+// What a click means is asked of the command's engine; without one the pointer only finds cards.
 //
 // A double click is two presses: the window calls DoubleClick when the second press comes and then
 // PointerDown for that same press, which does nothing when the double click moved a card.
-PointerResult PointerDown(TableCommand& command, const GameInput* input, const PointerEvent& event);
+PointerResult PointerDown(TableCommand& command, const PointerEvent& event);
 PointerResult PointerMove(TableCommand& command, const PointerEvent& event);
-PointerResult PointerUp(TableCommand& command, const GameInput* input, const PointerEvent& event);
-PointerResult DoubleClick(TableCommand& command, const GameInput* input, const PointerEvent& event);
+PointerResult PointerUp(TableCommand& command, const PointerEvent& event);
+PointerResult DoubleClick(TableCommand& command, const PointerEvent& event);
 
 }  // namespace karvolint

@@ -1,19 +1,14 @@
 #include "core/table/show_deal.h"
 
+#include "core/games/catalogue.h"
+
 namespace karvolint {
-
-namespace {
-
-inline constexpr int kFirstPatience = 61;
-inline constexpr int kLastPatience = 91;
-
-}  // namespace
 
 std::vector<ShowDealCue> ShowDealSequence(const ShowDealInputs& inputs)
 {
     std::vector<ShowDealCue> cues;
     cues.push_back(ShowDealCue::HidePanels);
-    if (inputs.gameId >= kFirstPatience && inputs.gameId <= kLastPatience)
+    if (!GameRow(inputs.gameId).captions.applies)
         cues.push_back(ShowDealCue::RepaintStatusBar);
     if (!inputs.networkGame)
         cues.push_back(ShowDealCue::LetEventsRun);

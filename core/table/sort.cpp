@@ -23,72 +23,7 @@ constexpr int kSortHandsPiles = 11;
 // Nine lays its table out in piles 2 to 5 by slot and never sorts them.
 constexpr int kNineLastSortedPile = 1;
 
-// Rank rows, lowest to highest, for the cards of other suits and for trumps.
-struct RankRows {
-    std::array<std::uint8_t, kRanks> other;
-    std::array<std::uint8_t, kRanks> trumps;
-};
-
-constexpr std::array<std::uint8_t, kRanks> kNaturalRanks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-// The ten ranks between the king and the ace.
-constexpr std::array<std::uint8_t, kRanks> kTenHighRanks = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 8, 12};
-
-constexpr RankRows kNaturalRows = {kNaturalRanks, kNaturalRanks};
-// Ochko counts the picture cards below the six.
-constexpr RankRows kOchkoRows = {{0, 1, 2, 3, 9, 10, 11, 4, 5, 6, 7, 8, 12},
-                                 {0, 1, 2, 3, 9, 10, 11, 4, 5, 6, 7, 8, 12}};
-// Terts and Deberts: the trump jack highest, then the nine.
-constexpr RankRows kDebertsRows = {kTenHighRanks, {0, 1, 2, 3, 4, 5, 6, 10, 11, 8, 12, 7, 9}};
-// Bezik: the trump seven between the king and the ten.
-constexpr RankRows kBezikRows = {kTenHighRanks, {0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 5, 8, 12}};
-constexpr RankRows kTenHighRows = {kTenHighRanks, kTenHighRanks};
-
-struct GameSortRule {
-    // The rank rows used with "by the rank order of the game".
-    const RankRows* gameRanks = &kNaturalRows;
-    // Two decks in play: one scan places every copy of a card.
-    bool duplicates = false;
-    // The computers' hands are sorted without trumps.
-    bool computersWithoutTrump = false;
-    // The four-handed trick games keep each card at its slot.
-    bool keepsHoles = false;
-    // Magadan keeps its marked cards in front, unsorted.
-    bool markedStayInFront = false;
-    // Nine sorts only the two hands.
-    bool handsOnly = false;
-    // Poker may play the two of clubs as a joker.
-    bool joker = false;
-};
-
-constexpr std::array<GameSortRule, kGameIdCount> MakeSortRules()
-{
-    std::array<GameSortRule, kGameIdCount> rules{};
-    const auto at = [&rules](GameId id) -> GameSortRule& { return rules[static_cast<std::size_t>(id)]; };
-    at(kOchko).gameRanks = &kOchkoRows;
-    at(kTerts).gameRanks = at(kDeberts).gameRanks = &kDebertsRows;
-    at(kBezik).gameRanks = &kBezikRows;
-    for (GameId id : {kThousand, kBura, kBurkozel, kBelka})
-        at(id).gameRanks = &kTenHighRows;
-    at(kBigDurak).duplicates = at(kBezik).duplicates = true;
-    for (GameId id : {kEights, kDomino, kDonkey, kHearts, kKing, kTousAtouts, kBelka})
-        at(id).computersWithoutTrump = true;
-    for (GameId id : {kHearts, kKing, kTousAtouts, kBelka})
-        at(id).keepsHoles = true;
-    at(kMagadan).markedStayInFront = true;
-    at(kNine).handsOnly = true;
-    at(kPoker).joker = true;
-    return rules;
-}
-
-constexpr std::array<GameSortRule, kGameIdCount> kSortRules = MakeSortRules();
-
-const GameSortRule& SortRuleFor(int gameId)
-{
-    static constexpr GameSortRule kPlain{};
-    return gameId >= 0 && gameId < kGameIdCount ? kSortRules[static_cast<std::size_t>(gameId)] : kPlain;
-}
-
-int TrumpFor(const GameState& state, int pile, const SortOptions& options, const GameSortRule& rule)
+int TrumpFor(const GameState& state, int pile, const SortOptions& options, const SortRule& rule)
 {
     if (state.SharperArrangement)
         return kNoTrump;
@@ -98,8 +33,14 @@ int TrumpFor(const GameState& state, int pile, const SortOptions& options, const
 }
 
 // Moves the cards to the front of the pile, keeping their order; marks travel with their slots.
-void Compact(GameState& state, int pile)
+// Answers the number of cards.
+int Compact(GameState& state, int pile)
 {
+    const Pile& cards = state.Piles[static_cast<std::size_t>(pile)];
+    const int count = CountPresent(cards);
+    // Nothing to move when the first `count` slots hold the cards already.
+    if (std::all_of(cards.begin(), cards.begin() + count, [](const CardSlot& c) { return c.present != 0; }))
+        return count;
     int next = 0;
     for (int i = 0; i < kSlots; ++i) {
         if (!SlotPresent(state, pile, i))
@@ -108,6 +49,7 @@ void Compact(GameState& state, int pile)
             SwapWithinPile(state, pile, next, i);
         ++next;
     }
+    return count;
 }
 
 struct CardKey {
@@ -155,6 +97,27 @@ void Order(GameState& state, int pile, int first, int last, bool backward, const
            bool duplicates)
 {
     int cursor = backward ? last : first;
+    if (!duplicates) {
+        // Each card lies once: where each card lies is looked up instead of scanned for, and the
+        // cards end exactly where the scan would put them.
+        std::array<std::int8_t, kDeckSize> at;
+        at.fill(static_cast<std::int8_t>(kNoSlot));
+        for (int i = first; i <= last; ++i) {
+            if (SlotPresent(state, pile, i))
+                at[static_cast<std::size_t>(SlotCardCode(state, pile, i))] = static_cast<std::int8_t>(i);
+        }
+        for (int k = 0; k < keyCount; ++k) {
+            const int code = CardCode(keys[k].suit, keys[k].rank);
+            const int i = at[static_cast<std::size_t>(code)];
+            if (i == kNoSlot || (backward ? i > cursor : i < cursor))
+                continue;
+            if (SlotPresent(state, pile, cursor))
+                at[static_cast<std::size_t>(SlotCardCode(state, pile, cursor))] = static_cast<std::int8_t>(i);
+            at[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(cursor);
+            SwapWithinPile(state, pile, i, backward ? cursor-- : cursor++);
+        }
+        return;
+    }
     for (int k = 0; k < keyCount; ++k) {
         if (backward) {
             for (int i = cursor; i >= first; --i) {
@@ -207,13 +170,14 @@ SortOptions SortOptionsFrom(const Settings& settings)
 
 int SortHand(GameState& state, int pile, const SortOptions& options)
 {
-    const GameSortRule& rule = SortRuleFor(state.GameId);
+    const GameEntry* entry = FindGame(state.GameId);
+    const SortRule& rule = entry != nullptr ? entry->sort : kPlainSort;
     if (rule.handsOnly && pile > kNineLastSortedPile)
         return 0;
     const int trump = TrumpFor(state, pile, options, rule);
-    if (pile != kStashPile && !rule.keepsHoles)
-        Compact(state, pile);
-    const int count = CountPresent(state.Piles[static_cast<std::size_t>(pile)]);
+    const int count = pile != kStashPile && !rule.keepsHoles
+                          ? Compact(state, pile)
+                          : CountPresent(state.Piles[static_cast<std::size_t>(pile)]);
     PileCountOf(state, pile) = count;
 
     int first = 0;

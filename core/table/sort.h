@@ -3,6 +3,7 @@
 // chose to see them, trumps apart, highest first or last, grouped by suit or by rank.
 
 #include <array>
+#include <cstdint>
 
 #include "core/table/state.h"
 
@@ -33,6 +34,39 @@ struct SortOptions {
 
     bool operator==(const SortOptions&) const = default;
 };
+
+// Rank rows, lowest to highest, for the cards of other suits and for trumps.
+struct RankRows {
+    std::array<std::uint8_t, kRanks> other;
+    std::array<std::uint8_t, kRanks> trumps;
+};
+
+inline constexpr std::array<std::uint8_t, kRanks> kNaturalRanks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+// The ten ranks between the king and the ace.
+inline constexpr std::array<std::uint8_t, kRanks> kTenHighRanks = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 8, 12};
+
+inline constexpr RankRows kNaturalRows = {kNaturalRanks, kNaturalRanks};
+inline constexpr RankRows kTenHighRows = {kTenHighRanks, kTenHighRanks};
+
+// How a game sorts its hands; the catalogue row of each game holds its rule.
+struct SortRule {
+    // The rank rows used with "by the rank order of the game".
+    const RankRows* gameRanks = &kNaturalRows;
+    // Two decks in play: one scan places every copy of a card.
+    bool duplicates = false;
+    // The computers' hands are sorted without trumps.
+    bool computersWithoutTrump = false;
+    // The four-handed trick games keep each card at its slot.
+    bool keepsHoles = false;
+    // Magadan keeps its marked cards in front, unsorted.
+    bool markedStayInFront = false;
+    // Only the two hands are sorted (Nine lays its table out by slot).
+    bool handsOnly = false;
+    // The two of clubs may be played as a joker.
+    bool joker = false;
+};
+
+inline constexpr SortRule kPlainSort{};
 
 // The sort options of a player's settings. Suit order settings that do not name each suit exactly
 // once (a damaged file) give the natural order clubs, spades, diamonds, hearts.

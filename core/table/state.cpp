@@ -6,8 +6,11 @@ namespace karvolint {
 
 int CountPresent(const Pile& pile)
 {
-    return static_cast<int>(
-        std::count_if(pile.begin(), pile.end(), [](CardSlot s) { return s.present != 0; }));
+    // Counted without a branch per slot: this runs after nearly every move.
+    int count = 0;
+    for (const CardSlot& slot : pile)
+        count += slot.present != 0 ? 1 : 0;
+    return count;
 }
 
 void RecountPiles(GameState& state)

@@ -178,8 +178,8 @@ TEST_F(MainWindowTest, TheActionButtonOffersItsDropDownOnlyInBelieveAndPokerfool
     window.Player().FastForward();
     EXPECT_TRUE(button->HasDropDown());
     button->OpenDropDown();
-    EXPECT_EQ(button->PMF1()->isEnabled(), window.Session().CanChooseItem());
-    EXPECT_EQ(button->PMF2()->isEnabled(), window.Session().CanChangeItem());
+    EXPECT_EQ(button->PMF1()->isEnabled(), window.Session().ItemEnabled(DropDownItem::Choose));
+    EXPECT_EQ(button->PMF2()->isEnabled(), window.Session().ItemEnabled(DropDownItem::Change));
     button->PopupMenuPokerFool()->close();
 
     window.MenuItem(menu::MMThrowUp_pokerf)->trigger();

@@ -10,6 +10,7 @@
 #include "core/games/durak/pile_roles.h"
 #include "core/games/game_ids.h"
 #include "core/table/captions.h"
+#include "core/table/scene.h"
 
 namespace karvolint {
 namespace {
@@ -196,20 +197,33 @@ TEST_F(CaptionTest, TalonCountBesideTheTalonOnlyWhenAskedFor)
 {
     using durak::SecondDeck;
     using durak::Talon;
+    state->GameOnTable = true;
     state->PileCount[Talon] = 12;
     state->PileX[Talon][1] = 630;
     state->PileY[Talon][1] = 200;
-    EXPECT_FALSE(TalonCount(*state, settings).shown);
+    const TableLayout layout;
+    const auto talonTexts = [&] {
+        const Scene scene = RedrawTable(*state, layout, settings, SceneFlags{});
+        std::vector<SceneText> texts;
+        for (const SceneText& text : scene.texts) {
+            if (text.role == TextRole::TalonCount)
+                texts.push_back(text);
+        }
+        return texts;
+    };
+    EXPECT_TRUE(talonTexts().empty());
     settings.ShowCountPack = true;
-    TalonCountText count = TalonCount(*state, settings);
-    EXPECT_TRUE(count.shown);
-    EXPECT_EQ(count.x, 722);
-    EXPECT_EQ(count.count, 12);
+    std::vector<SceneText> count = talonTexts();
+    ASSERT_EQ(count.size(), 1u);
+    EXPECT_EQ(count[0].x, 722);
+    EXPECT_EQ(count[0].value, 12);
     state->GameId = kBigDurak;
     state->PileCount[SecondDeck] = 30;
-    EXPECT_EQ(TalonCount(*state, settings).count, 42);
+    count = talonTexts();
+    ASSERT_EQ(count.size(), 1u);
+    EXPECT_EQ(count[0].value, 42);
     state->GameId = kHearts;
-    EXPECT_FALSE(TalonCount(*state, settings).shown);
+    EXPECT_TRUE(talonTexts().empty());
 }
 
 // ---- The visibility table ----

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/games/catalogue.h"
 #include "core/table/card_names.h"
 #include "core/table/state.h"
 
@@ -235,19 +236,22 @@ TEST_P(CardsInPlayTest, FollowsTheGame)
 {
     const InPlayCase& c = GetParam();
     // Durak decks of 28 cards and Ochko decks of 44 tell the two sizes apart.
-    EXPECT_EQ(CardsInPlay(c.gameId, c.variant, 28, 44), c.expected);
+    Settings settings;
+    SetSetting(settings, SettingId::DeckSize, 28);
+    SetSetting(settings, SettingId::OchkoDeckSize, 44);
+    EXPECT_EQ(CardsInPlay(c.gameId, c.variant, settings), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CardsInPlayTest,
-                         ::testing::Values(InPlayCase{0, 0, 28}, InPlayCase{24, 2, 28}, InPlayCase{27, 0, 44},
-                                           InPlayCase{90, 0, 36}, InPlayCase{90, 1, 52},
-                                           InPlayCase{33, 0, 24}, InPlayCase{31, 0, 32},
-                                           InPlayCase{92, 0, 32}, InPlayCase{71, 0, 34},
-                                           InPlayCase{26, 0, 36}, InPlayCase{97, 0, 36},
-                                           InPlayCase{85, 0, 48}, InPlayCase{28, 0, 52},
-                                           InPlayCase{62, 0, 52}, InPlayCase{80, 0, 52},
-                                           InPlayCase{89, 2, 52}, InPlayCase{50, 0, 0}, InPlayCase{60, 0, 0},
-                                           InPlayCase{98, 0, 0}, InPlayCase{-1, 0, 0}));
+                         ::testing::Values(InPlayCase{0, 0, 28}, InPlayCase{24, 2, 32}, InPlayCase{24, 0, 36},
+                                           InPlayCase{27, 0, 44}, InPlayCase{90, 0, 36},
+                                           InPlayCase{90, 1, 52}, InPlayCase{33, 0, 24},
+                                           InPlayCase{31, 0, 32}, InPlayCase{92, 0, 32},
+                                           InPlayCase{71, 0, 34}, InPlayCase{26, 0, 36},
+                                           InPlayCase{97, 0, 36}, InPlayCase{85, 0, 48},
+                                           InPlayCase{28, 0, 52}, InPlayCase{62, 0, 52},
+                                           InPlayCase{80, 0, 52}, InPlayCase{89, 2, 52}, InPlayCase{50, 0, 0},
+                                           InPlayCase{60, 0, 0}, InPlayCase{98, 0, 0}, InPlayCase{-1, 0, 0}));
 
 // A table with two piles of known cards and marks.
 class PileHelpersTest : public ::testing::Test {

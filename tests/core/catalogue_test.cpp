@@ -74,7 +74,7 @@ TEST(GameMenuTable, DurakFamilyFillsIndices35To157)
 {
     for (int index = kFirstGameMenuIndex; index <= kLastGameMenuIndex; ++index) {
         const MenuPair pair = *GameMenuPair(index);
-        const bool durak = pair.id == -1 ? index <= kLastDurakMenuIndex : pair.id <= kLastDurak;
+        const bool durak = pair.id == -1 ? index <= kLastDurakMenuIndex : pair.id <= kCzech;
         if (pair.id == -1 && index > kLastDurakMenuIndex) {
             continue;  // the Spider and Memory submenus
         }
@@ -118,7 +118,7 @@ TEST(MenuItems, NamesAreUniqueExceptTheReservedPlaces)
     EXPECT_EQ(FindMenuItem("MMNothing"), -1);
 }
 
-struct GameRow {
+struct RowCase {
     GameId id;
     Family family;
     MenuGroup group;
@@ -126,16 +126,16 @@ struct GameRow {
     bool counts;
 };
 
-void PrintTo(const GameRow& row, std::ostream* os)
+void PrintTo(const RowCase& row, std::ostream* os)
 {
     *os << "id " << row.id;
 }
 
-class CatalogueEntryTest : public ::testing::TestWithParam<GameRow> {};
+class CatalogueEntryTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(CatalogueEntryTest, EntryDescribesTheGame)
 {
-    const GameRow& row = GetParam();
+    const RowCase& row = GetParam();
     const GameEntry* game = FindGame(row.id);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->family, row.family);
@@ -146,29 +146,31 @@ TEST_P(CatalogueEntryTest, EntryDescribesTheGame)
 
 INSTANTIATE_TEST_SUITE_P(
     Games, CatalogueEntryTest,
-    ::testing::Values(GameRow{0, Family::Durak, MenuGroup::Durak, ScoreReset::None, true},
-                      GameRow{16, Family::Durak, MenuGroup::Durak, ScoreReset::Running, true},
-                      GameRow{24, Family::Durak, MenuGroup::Durak, ScoreReset::Running, true},
-                      GameRow{28, Family::CardGame, MenuGroup::OtherGame, ScoreReset::RunningWithMoney, true},
-                      GameRow{29, Family::CardGame, MenuGroup::OtherGame, ScoreReset::None, true},
-                      GameRow{30, Family::CardGame, MenuGroup::OtherGame, ScoreReset::Running, true},
-                      GameRow{34, Family::CardGame, MenuGroup::OtherGame, ScoreReset::Running, true},
-                      GameRow{35, Family::CardGame, MenuGroup::OtherGame, ScoreReset::None, true},
-                      GameRow{42, Family::CardGame, MenuGroup::OtherGame, ScoreReset::TrickSubGame, true},
-                      GameRow{43, Family::CardGame, MenuGroup::OtherGame, ScoreReset::KingSubGame, true},
-                      GameRow{45, Family::CardGame, MenuGroup::OtherGame, ScoreReset::TrickSubGame, true},
-                      GameRow{46, Family::CardGame, MenuGroup::OtherGame, ScoreReset::None, true},
-                      GameRow{47, Family::Unassigned, MenuGroup::None, ScoreReset::None, true},
-                      GameRow{60, Family::Unassigned, MenuGroup::None, ScoreReset::None, true},
-                      GameRow{61, Family::Patience, MenuGroup::Solitaires, ScoreReset::None, true},
-                      GameRow{62, Family::Patience, MenuGroup::Solitaires2, ScoreReset::None, true},
-                      GameRow{89, Family::Patience, MenuGroup::Solitaires2, ScoreReset::None, false},
-                      GameRow{90, Family::Patience, MenuGroup::Solitaires, ScoreReset::None, false},
-                      GameRow{91, Family::Sapper, MenuGroup::OtherGame, ScoreReset::None, true},
-                      GameRow{97, Family::FortuneTelling, MenuGroup::Fortune, ScoreReset::None, true}));
+    ::testing::Values(RowCase{0, Family::Durak, MenuGroup::Durak, ScoreReset::None, true},
+                      RowCase{16, Family::Durak, MenuGroup::Durak, ScoreReset::Running, true},
+                      RowCase{24, Family::Durak, MenuGroup::Durak, ScoreReset::Running, true},
+                      RowCase{28, Family::CardGame, MenuGroup::OtherGame, ScoreReset::RunningWithMoney, true},
+                      RowCase{29, Family::CardGame, MenuGroup::OtherGame, ScoreReset::None, true},
+                      RowCase{30, Family::CardGame, MenuGroup::OtherGame, ScoreReset::Running, true},
+                      RowCase{34, Family::CardGame, MenuGroup::OtherGame, ScoreReset::Running, true},
+                      RowCase{35, Family::CardGame, MenuGroup::OtherGame, ScoreReset::None, true},
+                      RowCase{42, Family::CardGame, MenuGroup::OtherGame, ScoreReset::TrickSubGame, true},
+                      RowCase{43, Family::CardGame, MenuGroup::OtherGame, ScoreReset::KingSubGame, true},
+                      RowCase{45, Family::CardGame, MenuGroup::OtherGame, ScoreReset::TrickSubGame, true},
+                      RowCase{46, Family::CardGame, MenuGroup::OtherGame, ScoreReset::None, true},
+                      RowCase{47, Family::Unassigned, MenuGroup::None, ScoreReset::None, true},
+                      RowCase{60, Family::Unassigned, MenuGroup::None, ScoreReset::None, true},
+                      RowCase{61, Family::Patience, MenuGroup::Solitaires, ScoreReset::None, true},
+                      RowCase{62, Family::Patience, MenuGroup::Solitaires2, ScoreReset::None, true},
+                      RowCase{89, Family::Patience, MenuGroup::Solitaires2, ScoreReset::None, false},
+                      RowCase{90, Family::Patience, MenuGroup::Solitaires, ScoreReset::None, false},
+                      RowCase{91, Family::Sapper, MenuGroup::OtherGame, ScoreReset::None, true},
+                      RowCase{97, Family::FortuneTelling, MenuGroup::Fortune, ScoreReset::None, true}));
 
 TEST(Catalogue, UnassignedAndOutOfRangeIdsHaveNoGame)
 {
+    constexpr GameId kFirstUnassigned = 47;
+    constexpr GameId kLastUnassigned = 60;
     for (GameId id = kFirstUnassigned; id <= kLastUnassigned; ++id) {
         EXPECT_FALSE(IsAssignedGame(id)) << id;
         EXPECT_FALSE(IsValidGame(id, 0)) << id;
@@ -182,6 +184,54 @@ TEST(Catalogue, UnassignedAndOutOfRangeIdsHaveNoGame)
     EXPECT_FALSE(IsValidGame(kThree, 0));
     EXPECT_FALSE(IsValidGame(kSpider, 3));
     EXPECT_FALSE(IsValidGame(0, -1));
+}
+
+// The one registry of the games: every assigned game has each operation of its family or marks it
+// as not yet written, so that a game half registered cannot reach the table.
+TEST(Catalogue, EveryAssignedGameHasEachOperationOrSaysItIsNotWritten)
+{
+    for (GameId id = 0; id < kGameIdCount; ++id) {
+        const GameEntry& game = GameRow(id);
+        if (!game.Assigned()) {
+            EXPECT_EQ(game.ops, nullptr) << id;
+            continue;
+        }
+        ASSERT_NE(game.ops, nullptr) << "game " << id << " has no operations table";
+        for (Operation op : kOperations) {
+            EXPECT_NE(game.ops->Has(op), !game.ops->Written(op))
+                << "game " << id << " operation " << static_cast<std::uint32_t>(op)
+                << (game.ops->Has(op) ? " is there but marked not written" : " is missing and not marked");
+        }
+    }
+}
+
+// An engine is only worth something with everything the table needs to show and play it.
+TEST(Catalogue, AGameWithAnEngineHasItsWholeTable)
+{
+    for (GameId id = 0; id < kGameIdCount; ++id) {
+        const GameEntry& game = GameRow(id);
+        if (game.Engine() == nullptr)
+            continue;
+        for (Operation op : kOperations)
+            EXPECT_TRUE(game.ops->Has(op))
+                << "game " << id << " operation " << static_cast<std::uint32_t>(op);
+        for (GameVariant v = 0; v < kMaxVariants; ++v) {
+            if (game.HasVariant(v)) {
+                EXPECT_GT(CardsInPlay(id, v, Settings{}), 0) << "game " << id << " variant " << v;
+            }
+        }
+    }
+}
+
+// The registry test catches a row that lacks an operation without saying so.
+TEST(Catalogue, AMissingOperationThatIsNotMarkedIsCaught)
+{
+    GameOps half = *GameRow(kDurakSimple).ops;
+    half.scene = nullptr;
+    EXPECT_FALSE(half.Has(Operation::Scene));
+    EXPECT_TRUE(half.Written(Operation::Scene)) << "the row claims its scene, which is gone";
+    half.notWritten |= static_cast<std::uint32_t>(Operation::Scene);
+    EXPECT_FALSE(half.Written(Operation::Scene));
 }
 
 }  // namespace

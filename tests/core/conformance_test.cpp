@@ -151,7 +151,7 @@ std::vector<int> GamesWithDeals()
     std::vector<int> games;
     for (int id = 0; id < kGameIdCount; ++id) {
         const GameEntry* entry = FindGame(id);
-        if (entry->deal != nullptr)
+        if (entry->ops != nullptr && entry->ops->deal != nullptr)
             games.push_back(id);
     }
     return games;

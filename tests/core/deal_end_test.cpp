@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/games/deal_end.h"
+#include "core/games/durak/deal_end.h"
 #include "durak_position.h"
 
 namespace karvolint {
@@ -54,7 +55,7 @@ TEST_P(DurakResultTest, FindsTheUsersResult)
     Settings settings;
     settings.Shustry = c.shustry;
     settings.LastCardGame = c.lastCardGame;
-    const DealFinding finding = DurakDealFinding(state, {&settings, -1, 0});
+    const DealFinding finding = durak::DurakDealFinding(state, {&settings, -1, 0});
     EXPECT_EQ(finding.over, c.over);
     if (c.over)
         EXPECT_EQ(finding.result, c.result);
@@ -133,9 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  0,
                                  {4, 4},
                                  true,
-                                 kResultDrawn},
-                      ResultCase{"CzechPlayerOneOutWhileUserHolds", kCzech, 2, "7S", "", "", "", "6H 7C",
-                                 false, false, 0, kNoScores, true, kResultLost}),
+                                 kResultDrawn}),
     [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 struct LeaderCase {
@@ -143,7 +142,7 @@ struct LeaderCase {
     int result;
     int players;
     int firstMoveFool;
-    NextLeader expected;
+    durak::NextLeader expected;
 };
 
 void PrintTo(const LeaderCase& c, std::ostream* os)
@@ -156,7 +155,7 @@ class NextLeaderTest : public ::testing::TestWithParam<LeaderCase> {};
 TEST_P(NextLeaderTest, FollowsTheResult)
 {
     const LeaderCase& c = GetParam();
-    const NextLeader leader = NextDurakLeader(c.result, c.players, c.firstMoveFool);
+    const durak::NextLeader leader = durak::NextDurakLeader(c.result, c.players, c.firstMoveFool);
     EXPECT_EQ(leader.turnPlayer, c.expected.turnPlayer);
     EXPECT_EQ(leader.keepLeader, c.expected.keepLeader);
 }

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/games/durak/engine.h"
 #include "core/games/durak/flow.h"
-#include "core/games/durak/simulate.h"
+#include "core/games/simulate.h"
 #include "core/table/card_names.h"
 #include "tests/core/durak_flow_fixture.h"
 #include "tests/core/durak_position.h"
@@ -440,8 +441,9 @@ TEST_P(DropDownSweep, RandomPlayKeepsEveryInvariant)
     options.players = GetParam().players;
     options.deals = 60;
     options.seed = 3;
+    options.variant = kThrowIn;
     options.policy = SeatPolicy::Random;
-    const SimulationReport report = SimulateDurak(options);
+    const SimulationReport report = Simulate(options);
     EXPECT_EQ(report.violations, 0) << (report.problems.empty() ? "" : report.problems.front());
     EXPECT_EQ(report.deals, options.deals);
 }

@@ -176,15 +176,18 @@ TEST(DurakCheatCheck, DueOnlyAgainstACheatingSharperInALocalGame)
 {
     DurakPosition position(0, kThrowIn, 3);
     position.Options().opponents[2].style = kStyleSharper;
-    EXPECT_FALSE(CheatCheckDue(position.Rules(), 0, false));
+    EXPECT_FALSE(CheatCheckDue(position.Rules(), false));
     position.Options().opponents[2].sharper = 1;
-    EXPECT_TRUE(CheatCheckDue(position.Rules(), 0, false));
-    EXPECT_FALSE(CheatCheckDue(position.Rules(), 0, true));
-    EXPECT_FALSE(CheatCheckDue(position.Rules(), 24, false));
+    EXPECT_TRUE(CheatCheckDue(position.Rules(), false));
+    EXPECT_FALSE(CheatCheckDue(position.Rules(), true));
+    // Czech, a shedding game, has no cheat check.
+    DurakRules czech = position.Rules();
+    czech.variant = VariantOf(kCzech);
+    EXPECT_FALSE(CheatCheckDue(czech, false));
     // Opponent 3 does not play in a game of three.
     position.Options().opponents[2].sharper = 0;
     position.Options().opponents[3] = {kStyleSharper, 2, 2};
-    EXPECT_FALSE(CheatCheckDue(position.Rules(), 0, false));
+    EXPECT_FALSE(CheatCheckDue(position.Rules(), false));
 }
 
 TEST(DurakCheatCheck, GuessesHitsAndMisses)

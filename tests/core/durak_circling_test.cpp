@@ -2,7 +2,8 @@
 
 #include "core/games/deal_end.h"
 #include "core/games/durak/circling.h"
-#include "core/games/durak/simulate.h"
+#include "core/games/durak/deal_end.h"
+#include "core/games/simulate.h"
 #include "durak_position.h"
 
 namespace karvolint {
@@ -59,9 +60,9 @@ TEST(CirclingDeal, EndsAsADrawWhateverTheLastCardRuleSays)
         Settings settings;
         settings.LastCardGame = lastCardGame;
         DealEndInput input{&settings, -1, 0};
-        EXPECT_FALSE(DurakDealFinding(position.State(), input).over);
+        EXPECT_FALSE(durak::DurakDealFinding(position.State(), input).over);
         input.circling = true;
-        const DealFinding finding = DurakDealFinding(position.State(), input);
+        const DealFinding finding = durak::DurakDealFinding(position.State(), input);
         EXPECT_TRUE(finding.over);
         EXPECT_EQ(finding.result, kResultDrawn);
         EXPECT_TRUE(finding.count);
@@ -72,12 +73,13 @@ TEST(CirclingDeal, EndsAsADrawWhateverTheLastCardRuleSays)
 // lead their aces; every such deal must now end, as a draw.
 TEST(CirclingDeal, TediousWithThreePlayersAlwaysEnds)
 {
-    durak::SimulationOptions options;
+    SimulationOptions options;
     options.game = 13;
+    options.variant = 1;
     options.players = 3;
     options.deals = 40;
     options.seed = 1;
-    const durak::SimulationReport report = durak::SimulateDurak(options);
+    const SimulationReport report = Simulate(options);
     EXPECT_EQ(report.stalls, 0);
     EXPECT_EQ(report.violations, 0);
     EXPECT_GT(report.drawn, 0);

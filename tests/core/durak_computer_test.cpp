@@ -194,7 +194,7 @@ TEST(DurakCoverTrump, WithoutTrumpThereIsNoLowestTrumpToLay)
 {
     DurakPosition position(17, kThrowIn);
     position.Trump(kNoTrump).Turn(0, 1).Attack("7S").Hand(0, "6D").Hand(1, "AH 8C").TalonCards("6D 6C");
-    EXPECT_EQ(LowestTrump(position.State(), 1), kNoCard);
+    EXPECT_EQ(LowestTrump(position.Rules(), position.State(), 1), kNoCard);
     Rng rng(3);
     EXPECT_EQ(CoverCard(position.State(), position.Rules(), 1, 0, rng, {}).slot, kNoCard);
 }

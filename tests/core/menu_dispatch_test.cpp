@@ -242,9 +242,15 @@ TEST(GameClick, NetworkGameAnnouncesAndReplacesLockedGamesByDurak)
     EXPECT_EQ(belka.scoreReset, ScoreReset::None);
     EXPECT_EQ(belka.dealStart, DealStart::SendAnnouncement);
 
+    // Hearts is not one of the games two copies play over the network, whose items the menu leaves
+    // enabled for the choosing side; a click that still reaches it plays plain Durak.
     const MenuDecision hearts = DecideGameClick(InNetwork(Playing(0, 1, menu::MMHearts), 1));
-    EXPECT_EQ(hearts.gameId, kHearts);
-    EXPECT_EQ(hearts.scoreReset, ScoreReset::TrickSubGame);
+    EXPECT_FALSE(*hearts.enabled[menu::MMHearts]);
+    EXPECT_TRUE(*hearts.enabled[menu::MMNine]);
+    EXPECT_FALSE(*hearts.enabled[menu::MM1000]);
+    EXPECT_TRUE(*hearts.enabled[menu::MMCzech]);
+    EXPECT_EQ(hearts.gameId, kDurakSimple);
+    EXPECT_EQ(hearts.scoreReset, ScoreReset::None);
 
     // The following side never chooses.
     EXPECT_EQ(DecideGameClick(InNetwork(Playing(0, 1, menu::MMSimple_s), 0)).outcome, MenuOutcome::Refresh);

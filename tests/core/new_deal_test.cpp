@@ -92,7 +92,7 @@ TEST_F(NewDealTest, TheSameSeedDealsTheSameCardsFromAFreshDeck)
 TEST_F(NewDealTest, RefusesAGameOrVariantWithoutADealAndChangesNothing)
 {
     for (const auto& [game, variant] :
-         {std::pair{kFirstUnassigned, 0}, std::pair{kThree, 0}, std::pair{98, 0}, std::pair{kSapper, 0}}) {
+         {std::pair{47, 0}, std::pair{kThree, 0}, std::pair{98, 0}, std::pair{kSapper, 0}}) {
         state_->GameId = game;
         state_->GameVariant = variant;
         state_->UndoAvailable = true;

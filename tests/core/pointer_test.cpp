@@ -12,6 +12,8 @@
 #include "core/table/card_names.h"
 #include "core/table/pointer.h"
 
+#include "core/games/engine.h"
+
 namespace karvolint {
 namespace {
 
@@ -284,27 +286,32 @@ TEST_F(PointerTest, NothingHitClearsTheSelection)
 
 // ---- The drag cycle ----
 
-void PressLifts(TableCommand& command, const PointerEvent& event, int)
-{
-    StartDrag(command.state, command.pointer, event.x, event.y);
-}
-int DropOnColumnEight(const GameState&, const PointerState&)
-{
-    return 8;
-}
-int RefuseDrop(const GameState&, const PointerState&)
-{
-    return kNoSlot;
-}
+// A patience engine as the drag cycle sees it: a press lifts the run under the pointer, a drop goes
+// to the pile the engine names (kNoSlot refuses it), a double click sends a card to piles 3 to 6.
+class DragEngine final : public GameEngine {
+public:
+    DragEngine(GameState& state, int target) : state_(state), target_(target) {}
 
-GameInput DragInput(DropJudge judge)
-{
-    GameInput input;
-    input.press = PressLifts;
-    input.drop = judge;
-    input.foundations = {3, 6};
-    return input;
-}
+    void StartDeal() override {}
+    bool DealOver() const override { return false; }
+    EngineOutcome Outcome() const override { return {}; }
+    void PointerPress(PointerState& pointer, const PointerEvent& event, int) override
+    {
+        StartDrag(state_, pointer, event.x, event.y);
+    }
+    int DropTarget(const PointerState&) const override { return target_; }
+    FoundationRange Foundations() const override { return {3, 6}; }
+    std::vector<Action> LegalActions() const override { return {}; }
+    void Apply(const Action&) override {}
+    std::string CheckPosition() const override { return {}; }
+    std::bitset<kPiles> ShownPiles() const override { return {}; }
+
+private:
+    GameState& state_;
+    int target_;
+};
+
+constexpr int kColumnEight = 8;
 
 class DragTest : public PointerTest {
 protected:
@@ -312,13 +319,23 @@ protected:
     int snapshots = 0;
     TableCommand command{
         *state, pointer, layout, facts, stage, nullptr, [this](const GameState&) { ++snapshots; }};
+
+    // The command's engine drops on `target`.
+    void UseEngine(int target)
+    {
+        engine_ = std::make_unique<DragEngine>(*state, target);
+        command.engine = engine_.get();
+    }
+
+private:
+    std::unique_ptr<DragEngine> engine_;
 };
 
 TEST_F(DragTest, AnAcceptedDropLaysTheWholeRunOnTheTarget)
 {
     KosynkaPosition();
-    const GameInput input = DragInput(DropOnColumnEight);
-    PointerDown(command, &input, {PointerButton::Left, 50, 130});
+    UseEngine(kColumnEight);
+    PointerDown(command, {PointerButton::Left, 50, 130});
     ASSERT_TRUE(pointer.dragging);
     EXPECT_EQ(pointer.runCards, 2);
     EXPECT_TRUE(pointer.runRed);
@@ -329,7 +346,7 @@ TEST_F(DragTest, AnAcceptedDropLaysTheWholeRunOnTheTarget)
     EXPECT_EQ(pointer.drag, (PixelRect{146, 135, 71, 111}));
     EXPECT_EQ(moved.repaint, (PixelRect{36, 125, 181, 121}));
 
-    PointerUp(command, &input, {PointerButton::Left, 160, 140});
+    PointerUp(command, {PointerButton::Left, 160, 140});
     EXPECT_FALSE(pointer.dragging);
     EXPECT_EQ(CardName(PileSlot(*state, 8, 1)), "QH");
     EXPECT_EQ(CardName(PileSlot(*state, 8, 2)), "JC");
@@ -345,9 +362,9 @@ TEST_F(DragTest, TheUndoSnapshotHoldsThePositionBeforeTheDrag)
     const GameState before = *state;
     GameState saved;
     command.beforeUserMove = [&saved](const GameState& s) { saved = s; };
-    const GameInput input = DragInput(DropOnColumnEight);
-    PointerDown(command, &input, {PointerButton::Left, 50, 130});
-    PointerUp(command, &input, {PointerButton::Left, 150, 130});
+    UseEngine(kColumnEight);
+    PointerDown(command, {PointerButton::Left, 50, 130});
+    PointerUp(command, {PointerButton::Left, 150, 130});
     saved.KeySlot = before.KeySlot;
     saved.SelectedPile = before.SelectedPile;
     saved.SelectedSlot = before.SelectedSlot;
@@ -356,7 +373,7 @@ TEST_F(DragTest, TheUndoSnapshotHoldsThePositionBeforeTheDrag)
 
 struct RefusalCase {
     const char* name;
-    DropJudge judge;
+    int target;
     bool fillTarget;
 };
 void PrintTo(const RefusalCase& c, std::ostream* os)
@@ -376,12 +393,12 @@ TEST_P(RefusedDrop, LeavesTheGameStateAsItWas)
     }
     // The waste's top card has no face-up mark: a refusal must not give it one.
     const GameState before = *state;
-    const GameInput input = DragInput(GetParam().judge);
+    UseEngine(GetParam().target);
     for (const auto& [x, y] : {std::pair{50, 130}, std::pair{state->PileX[1][0] + 5, 20}}) {
-        PointerDown(command, &input, {PointerButton::Left, x, y});
+        PointerDown(command, {PointerButton::Left, x, y});
         ASSERT_TRUE(pointer.dragging);
         PointerMove(command, {PointerButton::Left, x + 100, y + 40});
-        PointerUp(command, &input, {PointerButton::Left, x + 100, y + 40});
+        PointerUp(command, {PointerButton::Left, x + 100, y + 40});
         EXPECT_FALSE(pointer.dragging);
         GameState after = *state;
         after.KeySlot = before.KeySlot;
@@ -393,16 +410,15 @@ TEST_P(RefusedDrop, LeavesTheGameStateAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(PointerTest, RefusedDrop,
-                         ::testing::Values(RefusalCase{"NoTarget", RefuseDrop, false},
-                                           RefusalCase{"TargetFull", DropOnColumnEight, true},
-                                           RefusalCase{"NoEngine", nullptr, false}),
+                         ::testing::Values(RefusalCase{"NoTarget", kNoSlot, false},
+                                           RefusalCase{"TargetFull", kColumnEight, true}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(DragTest, AGameWithoutAnEngineDoesNothingOnAPress)
 {
     KosynkaPosition();
     const GameState before = *state;
-    const PointerResult result = PointerDown(command, nullptr, {PointerButton::Left, 50, 130});
+    const PointerResult result = PointerDown(command, {PointerButton::Left, 50, 130});
     EXPECT_EQ(result.hit, 7);
     EXPECT_FALSE(result.dispatched);
     EXPECT_FALSE(pointer.dragging);
@@ -414,28 +430,28 @@ TEST_F(DragTest, AGameWithoutAnEngineDoesNothingOnAPress)
 TEST_F(DragTest, DoubleClickMovesFirstAndTheSecondPressLiftsNothing)
 {
     KosynkaPosition();
-    const GameInput input = DragInput(RefuseDrop);
+    UseEngine(kNoSlot);
     const int wasteX = state->PileX[1][0] + 5;
     // The first press of the gesture lifts the two of hearts; its release puts it back.
-    PointerDown(command, &input, {PointerButton::Left, wasteX, 20});
-    PointerUp(command, &input, {PointerButton::Left, wasteX, 20});
+    PointerDown(command, {PointerButton::Left, wasteX, 20});
+    PointerUp(command, {PointerButton::Left, wasteX, 20});
     ASSERT_FALSE(pointer.dragging);
 
-    const PointerResult result = DoubleClick(command, &input, {PointerButton::Left, wasteX, 20});
+    const PointerResult result = DoubleClick(command, {PointerButton::Left, wasteX, 20});
     EXPECT_TRUE(result.dispatched);
     EXPECT_EQ(CardName(PileSlot(*state, 3, 1)), "2H");
     EXPECT_EQ(state->PileCount[1], 1);
     EXPECT_EQ(state->SelectedPile, -1);
 
     // The second press now lies on the nine of spades: it must not be lifted.
-    const PointerResult second = PointerDown(command, &input, {PointerButton::Left, wasteX, 20});
+    const PointerResult second = PointerDown(command, {PointerButton::Left, wasteX, 20});
     EXPECT_TRUE(second.ignored);
     EXPECT_FALSE(pointer.dragging);
-    PointerUp(command, &input, {PointerButton::Left, wasteX, 20});
+    PointerUp(command, {PointerButton::Left, wasteX, 20});
     EXPECT_EQ(state->PileCount[1], 1);
 
     // The next gesture is a press like any other.
-    PointerDown(command, &input, {PointerButton::Left, wasteX, 20});
+    PointerDown(command, {PointerButton::Left, wasteX, 20});
     EXPECT_TRUE(pointer.dragging);
 }
 
@@ -445,13 +461,13 @@ TEST_F(DragTest, ADoubleClickThatMovesNothingLetsTheSecondPressDrag)
     // The two of spades on the waste: the only ace on a foundation is of hearts.
     Put(1, 1, "2S");
     const GameState before = *state;
-    const GameInput input = DragInput(DropOnColumnEight);
+    UseEngine(kColumnEight);
     const int wasteX = state->PileX[1][0] + 5;
-    const PointerResult result = DoubleClick(command, &input, {PointerButton::Left, wasteX, 20});
+    const PointerResult result = DoubleClick(command, {PointerButton::Left, wasteX, 20});
     EXPECT_FALSE(result.dispatched);
     EXPECT_EQ(state->Piles, before.Piles);
     EXPECT_EQ(snapshots, 0);
-    PointerDown(command, &input, {PointerButton::Left, wasteX, 20});
+    PointerDown(command, {PointerButton::Left, wasteX, 20});
     EXPECT_TRUE(pointer.dragging);
 }
 
@@ -507,8 +523,8 @@ TEST_F(DragTest, BeforeTheNetworkGameStartsAPressOnlyShowsTheMessage)
 {
     KosynkaPosition();
     facts.netConnected = true;
-    const GameInput input = DragInput(DropOnColumnEight);
-    const PointerResult result = PointerDown(command, &input, {PointerButton::Left, 50, 130});
+    UseEngine(kColumnEight);
+    const PointerResult result = PointerDown(command, {PointerButton::Left, 50, 130});
     EXPECT_TRUE(result.ignored);
     EXPECT_FALSE(pointer.dragging);
     ASSERT_EQ(stage.Cues().size(), 1u);
@@ -516,7 +532,7 @@ TEST_F(DragTest, BeforeTheNetworkGameStartsAPressOnlyShowsTheMessage)
 
     facts.netGameStarted = true;
     facts.netAwaitingPartner = true;
-    EXPECT_TRUE(PointerDown(command, &input, {PointerButton::Left, 50, 130}).ignored);
+    EXPECT_TRUE(PointerDown(command, {PointerButton::Left, 50, 130}).ignored);
     EXPECT_EQ(stage.Cues().size(), 1u);
 }
 

@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "core/games/cards/nine_rules.h"
+#include "core/games/cards/nine/nine_rules.h"
+#include "core/games/cards/poker/poker.h"
 #include "core/persist/saved_games.h"
 #include "core/table/new_deal.h"
 
@@ -433,7 +434,7 @@ TEST_F(SavedGamesTest, APokerGameReopensWithItsButtons)
     PokerButtons buttons;
     buttons.enabled = {true, false, true, false, false, true};
     buttons.visible = {true, true, true, false, true, false};
-    KeepPokerButtons(*state_, buttons);
+    cards::KeepPokerButtons(*state_, buttons);
     const fs::path file = root_ / "poker.sav";
     ASSERT_TRUE(SaveSnapshot(*state_, SnapshotTarget::ChosenFile, Places(), file).ok);
     const std::vector<std::uint8_t> bytes = FileBytes(file);

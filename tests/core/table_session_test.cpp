@@ -68,7 +68,7 @@ TEST_F(TableSessionTest, ShowingTheDealEndsOnTheDealtTable)
     EXPECT_GT(Count(timeline, CueKind::Flight), 0);
     EXPECT_EQ(Count(timeline, CueKind::ShowPanels), 1);
     EXPECT_EQ(timeline.back().kind, CueKind::Frame);
-    ASSERT_NE(session_->Durak(), nullptr);
+    ASSERT_NE(session_->Engine(), nullptr);
     EXPECT_FALSE(session_->DealOver());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The deals of the card games outside the Durak family (ids 25 to 45). Each lays the shuffled deck
-// out by its game's pattern; the pile numbers are the game's own.
+// The deals of the card games outside the Durak family. Each lays the shuffled deck out by its
+// game's pattern; the pile numbers are the game's own.
 
 #include "core/table/deal_context.h"
 #include "core/table/state.h"
@@ -17,24 +17,28 @@ inline constexpr int kPokerLargestStartingMoney = 16383;
 int PokerStartingMoney(const Settings& settings);
 
 // Two-handed shedding and war games.
-void DealEights(GameState& state, DealContext& context);     // 25 Eights, 41 Donkey
-void DealNine(GameState& state, DealContext& context);       // 26
-void DealOchko(GameState& state, DealContext& context);      // 27
-void DealDomino(GameState& state, DealContext& context);     // 29
-void DealLoto(GameState& state, DealContext& context);       // 37
-void DealThirtyOne(GameState& state, DealContext& context);  // 38
-void DealDrunkard(GameState& state, DealContext& context);   // 39 Drunkard, 40 Pass
+void DealEights(GameState& state, DealContext& context);
+void DealDonkey(GameState& state, DealContext& context);
+void DealNine(GameState& state, DealContext& context);
+void DealOchko(GameState& state, DealContext& context);
+void DealDomino(GameState& state, DealContext& context);
+void DealLoto(GameState& state, DealContext& context);
+void DealThirtyOne(GameState& state, DealContext& context);
+// Drunkard and Pass.
+void DealDrunkard(GameState& state, DealContext& context);
 
 // Trick and combination games.
-void DealPoker(GameState& state, DealContext& context);     // 28
-void DealTerts(GameState& state, DealContext& context);     // 30
-void DealDeberts(GameState& state, DealContext& context);   // 31
-void DealBezik(GameState& state, DealContext& context);     // 32
-void DealThousand(GameState& state, DealContext& context);  // 33
-void DealPoliniak(GameState& state, DealContext& context);  // 34
-void DealBura(GameState& state, DealContext& context);      // 35 Bura, 36 Burkozel
-void DealHearts(GameState& state, DealContext& context);    // 42 Hearts, 44 TousAtouts
-void DealKing(GameState& state, DealContext& context);      // 43
-void DealBelka(GameState& state, DealContext& context);     // 45
+void DealPoker(GameState& state, DealContext& context);
+void DealTerts(GameState& state, DealContext& context);
+void DealDeberts(GameState& state, DealContext& context);
+void DealBezik(GameState& state, DealContext& context);
+void DealThousand(GameState& state, DealContext& context);
+void DealPoliniak(GameState& state, DealContext& context);
+void DealBura(GameState& state, DealContext& context);
+void DealBurkozel(GameState& state, DealContext& context);
+void DealHearts(GameState& state, DealContext& context);
+void DealTousAtouts(GameState& state, DealContext& context);
+void DealKing(GameState& state, DealContext& context);
+void DealBelka(GameState& state, DealContext& context);
 
 }  // namespace karvolint::cards

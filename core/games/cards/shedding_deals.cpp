@@ -57,7 +57,7 @@ int OchkoDeckInUse(const Settings& settings)
     return clamped - (clamped - kSmallest) % kStep;
 }
 
-void DealEights(GameState& state, DealContext& context)
+void DealDonkey(GameState& state, DealContext& context)
 {
     const SortOptions sort = SortOptionsFrom(context.settings);
     state.ExtraPlayers = 0;
@@ -67,8 +67,13 @@ void DealEights(GameState& state, DealContext& context)
     SortHand(state, kUserHand, sort);
     DealRun(state, kComputerHand, 0, kHalfSmallDeck);
     SortHand(state, kComputerHand, sort);
-    if (state.GameId == kEights)
-        state.TurnPlayer = Rank(state, kUserHand, 0) < Rank(state, kComputerHand, 0) ? kComputer : kUser;
+}
+
+void DealEights(GameState& state, DealContext& context)
+{
+    DealDonkey(state, context);
+    // The player whose first card ranks higher starts.
+    state.TurnPlayer = Rank(state, kUserHand, 0) < Rank(state, kComputerHand, 0) ? kComputer : kUser;
 }
 
 void DealNine(GameState& state, DealContext& context)

@@ -177,13 +177,11 @@ void DealPoliniak(GameState& state, DealContext&)
     state.PlayerScore[kComputer] = 0;
 }
 
-void DealBura(GameState& state, DealContext& context)
+namespace {
+
+void DealBuraHands(GameState& state, DealContext& context, int hand, bool withoutCombinations)
 {
-    const bool burkozel = state.GameId == kBurkozel;
-    const int hand = burkozel ? kBurkozelHand : kBuraHand;
     DealTwoHandsAndTrumpStock(state, kSmallDeck, hand, kSmallDeck - 2 * hand);
-    const bool withoutCombinations =
-        burkozel ? context.settings.BurkozelNewSdacha != 0 : context.settings.BuraNewSdacha != 0;
     if (withoutCombinations) {
         DealWithoutCombinations(state, kUserHand, hand);
         DealWithoutCombinations(state, kComputerHand, hand);
@@ -194,12 +192,31 @@ void DealBura(GameState& state, DealContext& context)
     SortHands(state, SortOptionsFrom(context.settings));
 }
 
+}  // namespace
+
+void DealBura(GameState& state, DealContext& context)
+{
+    DealBuraHands(state, context, kBuraHand, context.settings.BuraNewSdacha != 0);
+}
+
+void DealBurkozel(GameState& state, DealContext& context)
+{
+    DealBuraHands(state, context, kBurkozelHand, context.settings.BurkozelNewSdacha != 0);
+}
+
 void DealHearts(GameState& state, DealContext& context)
 {
     state.ExtraPlayers = kTrickPlayers - 2;
     DealHands(state, kTrickPlayers, kFullHand);
-    if (state.GameId == kTousAtouts)
-        SetAllTrumps(state, kSuitHearts);
+    SortHands(state, SortOptionsFrom(context.settings));
+}
+
+void DealTousAtouts(GameState& state, DealContext& context)
+{
+    state.ExtraPlayers = kTrickPlayers - 2;
+    DealHands(state, kTrickPlayers, kFullHand);
+    // Tous Atouts opens with hearts as the trump of every hand.
+    SetAllTrumps(state, kSuitHearts);
     SortHands(state, SortOptionsFrom(context.settings));
 }
 

@@ -27,8 +27,6 @@ constexpr int kMinutesPerHour = 60;
 constexpr int kProfessionalMinutes = 1;
 // It searches the talon from this slot up, above the trump card.
 constexpr int kTalonSearchStart = 2;
-// The cheat check runs for the games below Czech.
-constexpr GameId kFirstGameWithoutCheck = 24;
 
 const Opponent& FirstOpponent(const DurakRules& rules)
 {
@@ -102,9 +100,9 @@ std::optional<CheatSwap> ProfessionalCheat(const GameState& state, const DurakRu
     return std::nullopt;
 }
 
-bool CheatCheckDue(const DurakRules& rules, GameId game, bool networkGame)
+bool CheatCheckDue(const DurakRules& rules, bool networkGame)
 {
-    if (game >= kFirstGameWithoutCheck || networkGame)
+    if (rules.variant.shedding || networkGame)
         return false;
     for (int p = 1; p < rules.Players(); ++p) {
         const Opponent& opponent = rules.options.opponents[static_cast<std::size_t>(p)];

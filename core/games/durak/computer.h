@@ -114,21 +114,24 @@ int ThrowInCard(const GameState& state, const DurakRules& rules, int player, Rng
 int EndgameThrowIn(const GameState& state, const DurakRules& rules, int player);
 // What computer p adds while the user takes.
 int ThrowInMore(const GameState& state, const DurakRules& rules, int player);
+// The computers' throw-in: ThrowInCard's proposal, with the end-game choice in its place once the
+// talon runs low.
+int ThrowInChoice(const GameState& state, const DurakRules& rules, int player, Rng& rng);
 // The card computer p transfers the bout with, kNoCard for none.
 int TransferCard(const GameState& state, const DurakRules& rules, int player);
 
 // ---- Helpers the choosers share ----
 
 // The slot of p's trump of lowest rank (closed cards skipped), kNoCard if none.
-int LowestTrump(const GameState& state, int player);
+int LowestTrump(const DurakRules& rules, const GameState& state, int player);
 // p's last open card: the weakest non-trump when the hand holds one.
-int LastOpenCard(const GameState& state, int player);
+int LastOpenCard(const DurakRules& rules, const GameState& state, int player);
 
 // ---- The cheat check ----
 
 // Whether a lost local deal waits for the cheat check: some opponent in play is a card sharper
 // with a cheating level.
-bool CheatCheckDue(const DurakRules& rules, GameId game, bool networkGame);
+bool CheatCheckDue(const DurakRules& rules, bool networkGame);
 // How many cards the user may name: 5 when opponent 1's cheating level is low, else 3.
 int CheatCheckGuesses(const DurakRules& rules);
 // The status comment at the start of the check: 9, or 10 when opponent 1 cheats a lot.

@@ -20,6 +20,7 @@ constexpr int kUserFewCards = 2;
 constexpr int kReverseChances = 3;
 
 struct Hand {
+    const DurakRules& rules;
     const GameState& state;
     int player;
     const Reserved* reserved;
@@ -28,7 +29,7 @@ struct Hand {
     const CardSlot& Card(int slot) const { return PileSlot(state, HandPile(player), slot); }
     bool Usable(int slot) const
     {
-        return Card(slot).present && !IsClosed(state, player, slot) &&
+        return MayUse(rules, state, player, slot) &&
                (reserved == nullptr || !(*reserved)[static_cast<std::size_t>(slot)]);
     }
     int LastUsable() const
@@ -147,13 +148,13 @@ CoverDecision TrumpCover(const GameState& state, const DurakRules& rules, const 
 
 }  // namespace
 
-int LowestTrump(const GameState& state, int player)
+int LowestTrump(const DurakRules& rules, const GameState& state, int player)
 {
     const int trump = state.PlayerTrump[static_cast<std::size_t>(player)];
     int lowest = kNoCard;
     for (int i = 0; i < HandCount(state, player); ++i) {
         const CardSlot& card = PileSlot(state, HandPile(player), i);
-        if (!card.present || IsClosed(state, player, i) || card.suit != trump)
+        if (card.suit != trump || !MayUse(rules, state, player, i))
             continue;
         if (lowest == kNoCard || card.rank < SlotRank(state, HandPile(player), lowest))
             lowest = i;
@@ -161,10 +162,10 @@ int LowestTrump(const GameState& state, int player)
     return lowest;
 }
 
-int LastOpenCard(const GameState& state, int player)
+int LastOpenCard(const DurakRules& rules, const GameState& state, int player)
 {
     for (int i = HandCount(state, player) - 1; i >= 0; --i) {
-        if (SlotPresent(state, HandPile(player), i) && !IsClosed(state, player, i))
+        if (MayUse(rules, state, player, i))
             return i;
     }
     return kNoCard;
@@ -175,7 +176,7 @@ CoverDecision CoverCard(const GameState& state, const DurakRules& rules, int pla
 {
     if (player < 0 || player >= rules.Players() || attackSlot < 0 || attackSlot >= RowCount(state, AttackRow))
         return Take();
-    const Hand hand{state, player, reserved};
+    const Hand hand{rules, state, player, reserved};
     if (hand.Count() == 0)
         return Take();
     const CardSlot attack = PileSlot(state, AttackRow, attackSlot);

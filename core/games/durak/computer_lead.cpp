@@ -14,11 +14,11 @@ bool IsTrump(CardSlot card, int trump)
 
 // Tedious: the first card in hand order among those of the hand's highest open rank, which is the
 // card the lead rule accepts.
-int HighestRankCard(const GameState& state, int player)
+int HighestRankCard(const DurakRules& rules, const GameState& state, int player)
 {
     int best = kNoCard;
     for (int i = 0; i < HandCount(state, player); ++i) {
-        if (!SlotPresent(state, HandPile(player), i) || IsClosed(state, player, i))
+        if (!MayUse(rules, state, player, i))
             continue;
         if (best == kNoCard || SlotRank(state, HandPile(player), i) > SlotRank(state, HandPile(player), best))
             best = i;
@@ -26,30 +26,30 @@ int HighestRankCard(const GameState& state, int player)
     return best;
 }
 
-int RandomOpenCard(const GameState& state, int player, Rng& rng)
+int RandomOpenCard(const DurakRules& rules, const GameState& state, int player, Rng& rng)
 {
     const int count = HandCount(state, player);
     const int start = rng.Below(count);
     for (int k = 0; k < count; ++k) {
         const int slot = (start + k) % count;
-        if (SlotPresent(state, HandPile(player), slot) && !IsClosed(state, player, slot))
+        if (MayUse(rules, state, player, slot))
             return slot;
     }
     return kNoCard;
 }
 
 // The enthusiast leads a non-trump that has an open non-trump partner of its rank.
-int PairedCard(const GameState& state, int player, int trump)
+int PairedCard(const DurakRules& rules, const GameState& state, int player, int trump)
 {
     const int hand = HandPile(player);
     for (int i = HandCount(state, player) - 1; i >= 0; --i) {
         const CardSlot& card = PileSlot(state, hand, i);
-        if (!card.present || IsTrump(card, trump) || IsClosed(state, player, i))
+        if (IsTrump(card, trump) || !MayUse(rules, state, player, i))
             continue;
         for (int j = HandCount(state, player) - 1; j >= 0; --j) {
             const CardSlot& partner = PileSlot(state, hand, j);
-            if (j != i && partner.present && partner.rank == card.rank && !IsTrump(partner, trump) &&
-                !IsClosed(state, player, j))
+            if (j != i && partner.rank == card.rank && !IsTrump(partner, trump) &&
+                MayUse(rules, state, player, j))
                 return i;
         }
     }
@@ -57,11 +57,11 @@ int PairedCard(const GameState& state, int player, int trump)
 }
 
 // The aggressor leads its strongest open non-trump, never its last card.
-int StrongestNonTrump(const GameState& state, int player, int trump)
+int StrongestNonTrump(const DurakRules& rules, const GameState& state, int player, int trump)
 {
     for (int i = 0; i < HandCount(state, player) - 1; ++i) {
         const CardSlot& card = PileSlot(state, HandPile(player), i);
-        if (card.present && !IsTrump(card, trump) && !IsClosed(state, player, i))
+        if (!IsTrump(card, trump) && MayUse(rules, state, player, i))
             return i;
     }
     return kNoCard;
@@ -72,11 +72,11 @@ int ByStyle(const GameState& state, const DurakRules& rules, int player, Rng& rn
 {
     // The styles judge trumps by the user's suit, which in Two-trump Durak is not the computer's.
     const int trump = state.PlayerTrump[kUser];
-    const int last = LastOpenCard(state, player);
+    const int last = LastOpenCard(rules, state, player);
     const bool closedCards = rules.variant.closedCards;
     switch (rules.options.opponents[static_cast<std::size_t>(player)].style) {
         case kStyleChild:
-            return closedCards ? last : RandomOpenCard(state, player, rng);
+            return closedCards ? last : RandomOpenCard(rules, state, player, rng);
         case kStyleSucker: {
             if (closedCards)
                 return last;
@@ -85,16 +85,16 @@ int ByStyle(const GameState& state, const DurakRules& rules, int player, Rng& rn
                 nonTrump = nonTrump || !IsTrump(PileSlot(state, HandPile(player), i), trump);
             if (HandCount(state, player) >= 2 && nonTrump) {
                 rng.Seed(context.clockSeconds);
-                return RandomOpenCard(state, player, rng);
+                return RandomOpenCard(rules, state, player, rng);
             }
             return last;
         }
         case kStyleEnthusiast: {
-            const int paired = PairedCard(state, player, trump);
+            const int paired = PairedCard(rules, state, player, trump);
             return paired != kNoCard ? paired : last;
         }
         case kStyleAggressor: {
-            const int strongest = StrongestNonTrump(state, player, trump);
+            const int strongest = StrongestNonTrump(rules, state, player, trump);
             return strongest != kNoCard ? strongest : last;
         }
         default:
@@ -127,9 +127,9 @@ int LeadCard(const GameState& state, const DurakRules& rules, int player, Rng& r
     if (HandCount(state, player) == 0)
         return kNoCard;
     if (rules.variant.leadHighestRank)
-        return HighestRankCard(state, player);
+        return HighestRankCard(rules, state, player);
     const int slot = ByStyle(state, rules, player, rng, context);
-    return MayLead(rules, state, player, slot) ? slot : LastOpenCard(state, player);
+    return MayLead(rules, state, player, slot) ? slot : LastOpenCard(rules, state, player);
 }
 
 }  // namespace karvolint::durak

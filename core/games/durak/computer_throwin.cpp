@@ -139,4 +139,16 @@ int TransferCard(const GameState& state, const DurakRules& rules, int player)
     return kNoCard;
 }
 
+int ThrowInChoice(const GameState& state, const DurakRules& rules, int player, Rng& rng)
+{
+    // Near the end of the talon the computers throw in their end-game choice instead of their
+    // first proposal.
+    constexpr int kEndgameThrowInTalon = 4;
+    const int proposal = ThrowInCard(state, rules, player, rng);
+    if (proposal == kNoCard || RowCount(state, Talon) >= kEndgameThrowInTalon)
+        return proposal;
+    const int endgame = EndgameThrowIn(state, rules, player);
+    return endgame != kNoCard ? endgame : proposal;
+}
+
 }  // namespace karvolint::durak

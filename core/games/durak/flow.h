@@ -15,6 +15,7 @@
 #include "core/games/durak/first_attacker.h"
 #include "core/games/durak/rules.h"
 #include "core/games/end_ask.h"
+#include "core/games/net_move.h"
 #include "core/persist/settings.h"
 #include "core/table/layout.h"
 #include "core/table/rng.h"
@@ -49,15 +50,6 @@ enum class MoveKind : std::uint8_t {
     ExchangeDone = 9,
 };
 inline constexpr int kMoveKinds = 10;
-
-struct NetMove {
-    // A card code 0..51, kNetTalonTop or kNetButton.
-    int value = 0;
-    // A MoveKind, 0..9.
-    int kind = 0;
-
-    bool operator==(const NetMove&) const = default;
-};
 
 // The outcome codes of a step (BoutResult and the argument of SetStatusFromResult).
 inline constexpr int kResultNone = -1;
@@ -104,7 +96,7 @@ struct FlowContext {
     Stage& stage;
     ComputerContext computer;
     // Lives as long as the program: Beaten Durak counts its discards over the whole run.
-    DiscardCounter& discards;
+    RunMemory& discards;
     bool network = false;
     // The moves for the partner, in order; the network layer sends and clears them.
     std::vector<NetMove> outbox;
@@ -131,7 +123,7 @@ struct FlowContext {
 // A context for the game on the table (state.GameId, state.GameVariant, state.ExtraPlayers) under
 // these settings. The caller keeps the referenced objects alive as long as the context.
 FlowContext MakeFlowContext(GameState& state, const Settings& settings, Rng& rng, Stage& stage,
-                            DiscardCounter& discards);
+                            RunMemory& discards);
 
 // The user's result when a deal is over: 0 won, 1 lost, 2 draw.
 struct BasicDealEnd {

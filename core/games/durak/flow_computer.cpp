@@ -2,14 +2,6 @@
 
 namespace karvolint::durak::flow_steps {
 
-namespace {
-
-// Near the end of the talon the computers throw in their end-game choice instead of their first
-// proposal.
-constexpr int kEndgameThrowInTalon = 4;
-
-}  // namespace
-
 int CoverOne(FlowContext& flow, int player)
 {
     GameState& state = flow.state;
@@ -19,7 +11,11 @@ int CoverOne(FlowContext& flow, int player)
     const CoverDecision decision = CoverCard(state, flow.rules, player, attackSlot, flow.rng, flow.computer);
     if (decision.cheat)
         ApplyCheat(state, *decision.cheat);
-    if (decision.slot == kNoCard || !SlotPresent(state, HandPile(player), decision.slot))
+    // Reverse lays its cover blind and a bluff is laid unchecked; every cover is a hand card the
+    // rules let the defender lay.
+    const CoverCheck check =
+        decision.bluff || flow.rules.variant.reverse ? CoverCheck::Unchecked : CoverCheck::Beats;
+    if (decision.slot == kNoCard || !MayCover(flow.rules, state, player, decision.slot, check))
         return kResultTakes;
     const CardSlot card = PileSlot(state, HandPile(player), decision.slot);
     LayCard(flow, player, decision.slot, CoverRow);
@@ -46,7 +42,8 @@ int DefendAllLaid(FlowContext& flow, int player)
         if (!step.lays || step.coverSlot != Covers(state))
             continue;
         const int slot = FindHandCard(state, player, step.card, step.handSlot);
-        if (slot == kNoCard)
+        const CoverCheck check = step.bluff ? CoverCheck::Unchecked : CoverCheck::Beats;
+        if (slot == kNoCard || !MayCover(flow.rules, state, player, slot, check))
             continue;
         LayCard(flow, player, slot, CoverRow);
         SlotMarkAt(state, CoverRow, step.coverSlot) = step.bluff ? 1 : 0;
@@ -64,10 +61,10 @@ void ComputerLeads(FlowContext& flow, int player, bool endgame)
     if (slot == kNoCard || !MayLead(flow.rules, state, player, slot))
         return;
     LayCard(flow, player, slot, AttackRow);
-    // Three opens with several cards, each chosen as a lead.
+    // Three opens with several cards, each chosen as a lead and added as a throw-in is.
     while (Attacking(state) < OpeningSize(flow.rules, state)) {
         const int more = LeadCard(state, flow.rules, player, flow.rng, flow.computer);
-        if (more == kNoCard)
+        if (more == kNoCard || !MayThrowIn(flow.rules, state, player, more))
             break;
         LayCard(flow, player, more, AttackRow);
     }
@@ -95,16 +92,6 @@ int ComputerBout(FlowContext& flow)
     if (Attacking(state) > 1)
         return DefendAllLaid(flow, state.Defender);
     return CoverOne(flow, state.Defender);
-}
-
-int ThrowInChoice(FlowContext& flow, int player)
-{
-    const GameState& state = flow.state;
-    const int proposal = ThrowInCard(state, flow.rules, player, flow.rng);
-    if (proposal == kNoCard || RowCount(state, Talon) >= kEndgameThrowInTalon)
-        return proposal;
-    const int endgame = EndgameThrowIn(state, flow.rules, player);
-    return endgame != kNoCard ? endgame : proposal;
 }
 
 }  // namespace karvolint::durak::flow_steps

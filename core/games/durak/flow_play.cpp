@@ -195,7 +195,7 @@ Step UserDefends(FlowContext& flow, int slot, int limit)
     for (int p = 1; p < rules.Players(); ++p) {
         if (!ComputerSeat(flow, p) || HandCount(state, p) == 0)
             continue;
-        const int proposal = ThrowInChoice(flow, p);
+        const int proposal = ThrowInChoice(state, rules, p, flow.rng);
         if (proposal != kNoCard && MayThrowIn(rules, state, p, proposal)) {
             thrower = p;
             throwSlot = proposal;
@@ -210,7 +210,7 @@ Step UserDefends(FlowContext& flow, int slot, int limit)
         state.BoutResult = kResultCovered;
         return {true, kResultLaid};
     }
-    if (rules.options.ReturnBeatCards && state.GameId < 22)
+    if (rules.options.ReturnBeatCards && rules.variant.tableRowsStay)
         return {true, kResultDiscardWaits};
     const int attacker = state.TurnPlayer;
     DiscardTable(flow);

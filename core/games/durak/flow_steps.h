@@ -73,8 +73,6 @@ int DefendAllLaid(FlowContext& flow, int player);
 void ComputerLeads(FlowContext& flow, int player, bool endgame);
 // A computer attacker opens a bout and the next player answers; the result code for the caption.
 int ComputerBout(FlowContext& flow);
-// What computer p throws in after the user covered, with the end-game choice near the end.
-int ThrowInChoice(FlowContext& flow, int player);
 
 // Every hand sorted, the stash released where a hand ran empty, and the table shown.
 void TidyAndShow(FlowContext& flow);

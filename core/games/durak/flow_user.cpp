@@ -9,9 +9,6 @@ using namespace flow_steps;
 
 namespace {
 
-// The games from Piled on have no table-row click of their own.
-constexpr GameId kFirstGameWithoutRowClick = 22;
-
 bool HandCardAt(const GameState& state, int slot)
 {
     return slot >= 0 && slot < kSlots && SlotPresent(state, HandPile(kUser), slot);
@@ -93,7 +90,7 @@ void TableRelease(FlowContext& flow, const TableClick& click)
     if (flow.dealOver)
         return;
     if (click.tableRow) {
-        if (state.GameId < kFirstGameWithoutRowClick && !UserChallenge(flow, click.rowPile, click.rowSlot))
+        if (flow.rules.variant.tableRowsStay && !UserChallenge(flow, click.rowPile, click.rowSlot))
             Press(flow, true);
         return;
     }

@@ -32,6 +32,9 @@ inline constexpr int BeatenAttack = 11;
 inline constexpr int BeatenCover = 12;
 // Copies of the cards a cheating computer swapped into its hand during the deal.
 inline constexpr int CheatLog = 13;
+// Passing cards kept in its first kPassingSlots slots; a restored game never brings them back.
+inline constexpr int PassingCards = 14;
+inline constexpr int kPassingSlots = 5;
 // Temporary pile for exchanging two hands.
 inline constexpr int SwapBuffer = 15;
 // The reserve of the second deck in Big Durak.

@@ -8,6 +8,7 @@
 
 #include "core/games/durak/pile_roles.h"
 #include "core/games/durak/variants.h"
+#include "core/games/run_memory.h"
 #include "core/table/state.h"
 
 namespace karvolint::durak {
@@ -101,14 +102,25 @@ Verdict RoomForAttack(const DurakRules& rules, const GameState& state);
 
 // ---- One check per decision ----
 
+// The start of every check on a hand card: the player holds a card in that slot and may show it
+// (Magadan's closed cards may not be). The choosers pick only among the cards this allows.
+Verdict MayUse(const DurakRules& rules, const GameState& state, int player, int slot);
 // May `player` lead hand slot `slot` (or kTalonTopSlot, Armenian) onto the empty table?
 Verdict MayLead(const DurakRules& rules, const GameState& state, int player, int slot);
 // May `player` add hand slot `slot` to a bout that is under way (a throw-in, or the further
 // opening cards of Three)? The limits are tested before the rank, so that a refusal for the rank
 // alone tells Reverse that the card is laid and fits nothing.
 Verdict MayThrowIn(const DurakRules& rules, const GameState& state, int player, int slot);
+// Whether a cover must beat its card when it is laid.
+enum class CoverCheck : std::uint8_t {
+    Beats,
+    // Laid without the test: a bluff in Believe, or Reverse's blind cover that is looked at after.
+    Unchecked,
+};
+
 // May the defender `player` cover the first uncovered attacking card with hand slot `slot`?
-Verdict MayCover(const DurakRules& rules, const GameState& state, int player, int slot);
+Verdict MayCover(const DurakRules& rules, const GameState& state, int player, int slot,
+                 CoverCheck check = CoverCheck::Beats);
 // May the defender `player` transfer the bout with hand slot `slot`?
 Verdict MayTransfer(const DurakRules& rules, const GameState& state, int player, int slot);
 // May the user pass the bout on by showing hand slot `slot` (the travel rule)? Of the transfer's
@@ -138,9 +150,7 @@ TakeOutcome TakeTable(const DurakRules& rules, GameState& state, int taker);
 
 // Beaten Durak puts every second discard of the program run back under the talon. The caller keeps
 // this counter for as long as the program runs.
-struct DiscardCounter {
-    int discards = 0;
-};
+using DiscardCounter = RunMemory;
 
 enum class DiscardOutcome : std::uint8_t { ToBeaten, IntoTalon };
 

@@ -110,6 +110,11 @@ int OpeningSize(const DurakRules& rules, const GameState& state)
     return std::clamp(HandCount(state, defender), 1, kThreeOpening);
 }
 
+Verdict MayUse(const DurakRules& rules, const GameState& state, int player, int slot)
+{
+    return HandCardCheck(rules, state, player, slot);
+}
+
 Verdict RoomForAttack(const DurakRules& rules, const GameState& state)
 {
     const int attacking = RowCount(state, AttackRow);
@@ -163,7 +168,7 @@ Verdict MayThrowIn(const DurakRules& rules, const GameState& state, int player, 
     return RankOnTable(state, card.rank) ? Verdict{} : Verdict{Refusal::RankNotOnTable};
 }
 
-Verdict MayCover(const DurakRules& rules, const GameState& state, int player, int slot)
+Verdict MayCover(const DurakRules& rules, const GameState& state, int player, int slot, CoverCheck check)
 {
     if (const Verdict card = HandCardCheck(rules, state, player, slot); !card)
         return card;
@@ -171,6 +176,8 @@ Verdict MayCover(const DurakRules& rules, const GameState& state, int player, in
         return {Refusal::NothingToCover};
     // The user who chose to bluff in Believe lays his covers unchecked.
     if (rules.variant.beating == BeatingRule::MayBluff && player == kUser && state.ChoiceState == 1)
+        return {};
+    if (check == CoverCheck::Unchecked)
         return {};
     const CardSlot attack = PileSlot(state, AttackRow, RowCount(state, CoverRow));
     return BeatsFor(rules, state, player, attack, PileSlot(state, HandPile(player), slot))

@@ -121,6 +121,10 @@ struct DurakVariant {
     bool changeTrumpAtDeal = true;
     // The deal limits the trumps in each hand.
     bool trumpLimit = true;
+    // The table lies in the two plain rows: a click on its cards reaches the game (the hit test
+    // finds them), and the covered table may stay for the user to take cards back.
+    bool tableRowHits = true;
+    bool tableRowsStay = true;
 
     constexpr bool Offers(int subVariant) const
     {
@@ -195,6 +199,11 @@ constexpr std::array<DurakVariant, kDurakGames> MakeDurakVariants()
         at(id).changeTrumpAtDeal = false;
     for (int id = 22; id < kDurakGames; ++id)
         at(id).trumpLimit = false;
+    // Chukcha's, Piled's and Road's tables are not the plain two rows of the others.
+    for (int id = 21; id < kDurakGames; ++id)
+        at(id).tableRowHits = false;
+    for (int id = 22; id < kDurakGames; ++id)
+        at(id).tableRowsStay = false;
     return rows;
 }
 }  // namespace detail
@@ -207,10 +216,18 @@ constexpr bool IsDurakGame(GameId id)
     return id >= 0 && id < kDurakGames;
 }
 
+// The Durak games played in bouts of attack and defence (every one but the shedding game).
+constexpr bool PlaysBouts(GameId id);
+
 // The row of a Durak game; any id outside 0..24 gets the row of plain Durak.
 constexpr const DurakVariant& VariantOf(GameId id)
 {
     return kDurakVariants[static_cast<std::size_t>(IsDurakGame(id) ? id : 0)];
+}
+
+constexpr bool PlaysBouts(GameId id)
+{
+    return IsDurakGame(id) && !VariantOf(id).shedding;
 }
 
 // A computer opponent as the user set it up.

@@ -2,16 +2,12 @@
 // The deal of Spider: two packs of one, two or four suits mixed together, ten columns of five or six
 // cards with their top cards turned up, and a stock of fifty.
 
+#include "core/games/patience/pile_roles.h"
 #include "core/table/deal_context.h"
 #include "core/table/state.h"
 
 namespace karvolint::patience {
 
-inline constexpr int kSpiderColumns = 10;
-inline constexpr int kSpiderStock = 11;
-// Completed runs; a work pile during the deal.
-inline constexpr int kSpiderRuns = 12;
-inline constexpr int kSpiderStockCards = 50;
 // Scores 0 and 1 count the completed runs and the moves of the deal.
 inline constexpr int kSpiderRunCount = 0;
 inline constexpr int kSpiderMoveCount = 1;

@@ -1,4 +1,4 @@
-#include "core/games/cards/nine_rules.h"
+#include "core/games/cards/nine/nine_rules.h"
 
 #include <cstdlib>
 

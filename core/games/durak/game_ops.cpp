@@ -1,0 +1,63 @@
+#include "core/games/durak/game_ops.h"
+
+#include "core/games/durak/deal.h"
+#include "core/games/durak/deal_end.h"
+#include "core/games/durak/engine.h"
+#include "core/games/durak/pile_roles.h"
+#include "core/games/durak/table.h"
+#include "core/persist/after_restore.h"
+
+namespace karvolint::durak {
+
+namespace {
+
+// A restored game never brings the passing cards back onto the table.
+void ForgetPassingCards(GameState& state, AfterRestore&)
+{
+    for (int slot = 0; slot < kPassingSlots; ++slot)
+        PileSlot(state, PassingCards, slot).present = 0;
+}
+
+// The Durak deck follows the settings' deck size; Czech plays its own fixed deck.
+int DurakCardsInPlay(GameVariant, const Settings& settings)
+{
+    return DurakOptionsFrom(settings).DeckSize;
+}
+
+int CzechCardsInPlay(GameVariant variant, const Settings& settings)
+{
+    return DealDeckSize(MakeDurakRules(kCzech, variant, DurakOptionsFrom(settings)));
+}
+
+}  // namespace
+
+constexpr GameOps kDurakOps = [] {
+    GameOps ops;
+    ops.deal = DealDurakGame;
+    ops.layout = LayoutDurak;
+    ops.scene = DrawDurak;
+    ops.hitTest = HitDurak;
+    ops.dealShow = ShowDurakDeal;
+    ops.engine = MakeDurakEngine;
+    ops.dealEnd = DurakDealFinding;
+    ops.beforeNextDeal = BeforeNextDurakDeal;
+    ops.cardsInPlay = DurakCardsInPlay;
+    ops.restore = ForgetPassingCards;
+    return ops;
+}();
+
+constexpr GameOps kCzechOps = [] {
+    GameOps ops;
+    ops.notWritten = Operation::Engine | Operation::DealEnd;
+    ops.deal = DealDurakGame;
+    ops.layout = LayoutCzech;
+    ops.scene = DrawCzech;
+    ops.hitTest = HitCzech;
+    ops.dealShow = ShowCzechDeal;
+    ops.cardsInPlay = CzechCardsInPlay;
+    ops.points = OrderSuitPoints;
+    ops.restore = ForgetPassingCards;
+    return ops;
+}();
+
+}  // namespace karvolint::durak

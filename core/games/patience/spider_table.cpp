@@ -1,0 +1,77 @@
+#include <algorithm>
+
+#include "core/games/patience/pile_roles.h"
+#include "core/games/patience/table.h"
+#include "core/table/deal_show_kit.h"
+#include "core/table/hit_kit.h"
+#include "core/table/layout_kit.h"
+#include "core/table/scene_kit.h"
+
+namespace karvolint::patience {
+
+namespace {
+
+constexpr ColumnSteps kSteps = {8, 18};
+constexpr ColumnStepsPx kHitSteps = {kSteps.closed, kSteps.open};
+// The completed runs show one card of each.
+constexpr int kRunSlots = 10;
+constexpr int kTopY = 10;
+
+}  // namespace
+
+void LayoutSpider(GameState& state, TableLayout& layout, const LayoutInputs& inputs)
+{
+    const int width = inputs.window.width;
+    int column = width / kSpiderColumns;
+    int gap = 0;
+    if (column > kCardWidth) {
+        column = kCardWidth;
+        gap = (width - kSpiderColumns * kCardWidth) / (kSpiderColumns + 1);
+    }
+    for (int p = 0; p < kSpiderColumns; ++p)
+        SetPile(state, layout, p, [&](int) { return Point{gap + p * (gap + column), kTopY}; });
+    const int bottom = inputs.window.height - 170;
+    // One step left to right for every ten cards: five deals of ten.
+    const int stockX = PX(state, kSpiderStockColumn, 0);
+    SetPile(state, layout, kSpiderStock, [&](int k) { return Point{stockX + 11 * (k / 10), bottom}; });
+    const int runsX = PX(state, 0, 0);
+    SetPile(state, layout, kSpiderRuns, [&](int k) {
+        return Point{runsX + 11 * std::min(k, kRunSlots - 1), bottom};
+    });
+}
+
+void DrawSpider(ScenePen& pen)
+{
+    for (int pile = 0; pile < kSpiderColumns; ++pile)
+        DrawColumn(pen, pile, kSteps);
+    for (int slot = kSlots - 1; slot >= 0; --slot) {
+        if (pen.Present(kSpiderStock, slot))
+            pen.AtPlace(kSpiderStock, slot, false);
+    }
+    pen.DrawPresent(kSpiderRuns, kRunSlots, true);
+}
+
+Hit HitSpider(const GameState& state, const TableLayout&, const PointerFacts&, int x, int y)
+{
+    // In a narrow window the columns are narrower than a card and overlap; each column is then hit
+    // only on its own width.
+    const int width = std::min(kCardWidth, PlaceX(state, 1, 0) - PlaceX(state, 0, 0));
+    for (int pile = 0; pile < kSpiderColumns; ++pile) {
+        if (Hit found = HitColumn(state, pile, width, kHitSteps, x, y); found.result != kNoHit)
+            return found;
+    }
+    // The stock is drawn from its last slot down, so its lowest card lies on top.
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const PixelRect rect = CardRect(PlaceX(state, kSpiderStock, slot), PlaceY(state, kSpiderStock, slot));
+        if (SlotPresent(state, kSpiderStock, slot) && rect.Contains(x, y))
+            return PileCard(kSpiderStock, kSpiderStock, slot, rect);
+    }
+    return {};
+}
+
+void ShowSpiderDeal(Choreography& c, int)
+{
+    DealColumns(c, {0, kSpiderColumns - 1, kSpiderStock});
+}
+
+}  // namespace karvolint::patience
