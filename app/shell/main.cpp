@@ -38,6 +38,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kProductName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/karvolint/icon.svg")));
+    // The desktop matches the window to its menu entry, and so to its name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KARVOLINT_APP_ID));
 
     StartFolders folders;
     // Resolved before the current folder changes: without any home the data folder falls back to
