@@ -1,5 +1,5 @@
 # Karvolint: `make run` sets up, builds and starts the game; `make test` sets up, builds and runs
-# every test. Both install missing Debian packages first.
+# every test; `make package` builds the Debian package. All install missing Debian packages first.
 
 BUILD     ?= build
 ASAN      ?= build-asan
@@ -10,7 +10,7 @@ JOBS      ?= $(shell nproc)
 GENERATOR := -G Ninja
 FORMAT_SOURCES = git ls-files -- '*.cpp' '*.h'
 
-.PHONY: all deps configure build run test format format-check bench test-asan fuzz clean
+.PHONY: all deps configure build run test format format-check bench test-asan fuzz package clean
 
 all: build
 
@@ -30,6 +30,10 @@ run: build
 
 test: build format-check
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package karvolint_<version>_<arch>.deb, written into the build folder.
+package: build
+	cmake --build $(BUILD) --target package
 
 format:
 	$(FORMAT_SOURCES) | xargs -r clang-format -i

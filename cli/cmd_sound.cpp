@@ -39,8 +39,7 @@ static const Registrar reg(
         app.add_option("--seed", options->seed,
                        "The clock in whole seconds, which picks the phrase's variant");
         app.add_option("--lang", options->lang, kLanguageCodeHelp)->check(CLI::IsMember({"ru", "en", "de"}));
-        app.add_option("--program-dir", options->programDir,
-                       "Program folder holding Language/ (default: the folder of this binary)");
+        app.add_option("--program-dir", options->programDir, kProgramDirHelp);
         app.callback([options] {
             if (options->effect < kNoSound || options->effect >= kEffectCount)
                 throw CliError("--effect takes -1.." + std::to_string(kEffectCount - 1) + ", got " +

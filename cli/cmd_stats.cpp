@@ -105,8 +105,7 @@ static const Registrar reg("stats", "Print a player's IQ, counters and status-ba
         ->check(CLI::Range(0, static_cast<int>(kPlayerSlotCount) - 1));
     app.add_option("--game", options->game, "GameId 0..97 (default: the player's last game)")
         ->check(CLI::Range(0, kLastGameId));
-    app.add_option("--program-dir", options->programDir,
-                   "Program folder holding Language/ (default: the folder of this binary)");
+    app.add_option("--program-dir", options->programDir, kProgramDirHelp);
     app.callback([options] { Run(*options); });
 });
 

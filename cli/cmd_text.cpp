@@ -26,8 +26,7 @@ static const Registrar reg("text", "Print one numbered interface text of a langu
         ->required()
         ->check(CLI::Range(0, kLanguageTextCount - 1));
     app.add_option("--lang", options->lang, kLanguageCodeHelp)->check(CLI::IsMember({"ru", "en", "de"}));
-    app.add_option("--program-dir", options->programDir,
-                   "Program folder holding Language/ (default: the folder of this binary)");
+    app.add_option("--program-dir", options->programDir, kProgramDirHelp);
     app.callback([options] {
         const LanguageTexts texts =
             LoadLanguage(ProgramFolder(options->programDir), LanguageFromCode(options->lang));

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "cli/command.h"
+#include "core/persist/folders.h"
 #include "core/persist/language.h"
 
 namespace karvolint::cli {
@@ -26,7 +27,7 @@ std::filesystem::path ProgramFolder(const std::string& programDir)
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         throw CliError("cannot find the program folder; give it with --program-dir");
-    return self.parent_path();
+    return FindProgramFolder(self.parent_path());
 }
 
 }  // namespace karvolint::cli

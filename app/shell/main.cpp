@@ -5,6 +5,8 @@
 #include <QIcon>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "app/shell/Mainunit.h"
 #include "app/shell/single_instance.h"
@@ -19,6 +21,14 @@ std::optional<std::string> Env(const char* name)
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+// The path made absolute against the current folder; as it stands when that folder is gone.
+std::filesystem::path Absolute(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? std::filesystem::path(path) : absolute;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -28,14 +38,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kProductName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/karvolint/icon.svg")));
-
-    // The program folder holds Language/, Help/, Voices/ and Save/ and is the current folder.
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    QDir::setCurrent(programFolder);
+    // The desktop matches the window to its menu entry, and so to its name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KARVOLINT_APP_ID));
 
     StartFolders folders;
-    folders.programFolder = programFolder.toStdString();
-    folders.dataFolder = DataFolder(Env("APPDATA"), Env("XDG_DATA_HOME"), Env("HOME"));
+    // Resolved before the current folder changes: without any home the data folder falls back to
+    // the folder the program was started in, never to the program's own, read-only files.
+    folders.dataFolder = Absolute(DataFolder(Env("APPDATA"), Env("XDG_DATA_HOME"), Env("HOME")));
+    // The program folder holds Language/, Help/ and Voices/ and is the current folder: beside the
+    // executable in the build tree, under ../share/karvolint once installed.
+    folders.programFolder = FindProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    QDir::setCurrent(QString::fromStdString(folders.programFolder.string()));
 
     TFormMain window(folders);
     SingleInstance instance(QString::fromUtf8(kInstanceName));

@@ -1,5 +1,8 @@
 #include "core/persist/folders.h"
 
+#include <system_error>
+
+#include "core/persist/language.h"
 #include "core/shell/product.h"
 
 namespace karvolint {
@@ -35,6 +38,17 @@ std::string DataFolder(const std::optional<std::string>& appData,
         base = ".";
     }
     return WithSlash(base) + kDataFolderName + "/";
+}
+
+std::filesystem::path FindProgramFolder(const std::filesystem::path& executableFolder)
+{
+    const std::filesystem::path installed = (executableFolder / kInstalledProgramFolder).lexically_normal();
+    for (const std::filesystem::path& folder : {executableFolder, installed}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder / kLanguageFolder, error))
+            return folder;
+    }
+    return executableFolder;
 }
 
 }  // namespace karvolint

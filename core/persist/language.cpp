@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::array<std::string_view, kLanguageCount> kLanguageFileNames = {"russian.lng", "english.lng",
                                                                              "german.lng"};
-constexpr std::string_view kLanguageFolder = "Language";
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 

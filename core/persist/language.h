@@ -17,6 +17,9 @@ inline constexpr int kLanguageEnglish = 1;
 inline constexpr int kLanguageGerman = 2;
 inline constexpr int kLanguageCount = 3;
 
+// The folder of the language files inside the program folder.
+inline constexpr std::string_view kLanguageFolder = "Language";
+
 // The only section of a language file that the program reads.
 inline constexpr std::string_view kLanguageSection = "MainForm";
 
