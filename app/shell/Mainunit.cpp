@@ -112,6 +112,12 @@ void TFormMain::FormCreate()
         RedrawTable(state, layout_, memory_.settings, flags, scene);
     });
     session_->SetBeforeUserMove(UndoHook(state_, Places()));
+    // The dealt position is the point a restart returns to.
+    session_->SetRestartPoint([this](const GameState& state) {
+        auto dealt = std::make_unique<GameState>(state);
+        if (const SaveResult saved = SaveSnapshot(*dealt, SnapshotTarget::Restart, Places()); !saved.ok)
+            ShowSavedGameMessage(this, texts_, saved.message);
+    });
     TimelinePlayer::Handlers handlers;
     handlers.sound = [this](int effect, int phrase) {
         return sound_->PlayEffect(memory_.settings, texts_, soundRng_, effect, phrase);
@@ -123,7 +129,7 @@ void TFormMain::FormCreate()
     handlers.backImage = [this] { return BackImageInUse(memory_.settings); };
     victory_ = new VictoryAnimation(table_);
     handlers.victory = [this] {
-        state_.VictoryAnimation = true;
+        session_->VictoryShown(true);
         victory_->Start(memory_.settings.DeckStyle, QDateTime::currentSecsSinceEpoch());
     };
     handlers.stopVictory = [this] { victory_->Stop(); };
@@ -132,7 +138,7 @@ void TFormMain::FormCreate()
         [this] { return !player_->Playing() && session_->ItemEnabled(DropDownItem::Choose); },
         [this] { return !player_->Playing() && session_->ItemEnabled(DropDownItem::Change); });
     connect(victory_, &VictoryAnimation::finished, this, [this] {
-        state_.VictoryAnimation = false;
+        session_->VictoryShown(false);
         player_->VictoryEnded();
     });
     // Undo, restart and save become possible as the game goes on; their short cuts work only while
@@ -152,13 +158,8 @@ void TFormMain::FormCreate()
     ApplyGeometry();
 
     // Nothing is dealt yet: the game chosen last stays remembered until it is dealt again.
-    state_.GameId = memory_.settings.LastGameId;
-    state_.GameVariant = memory_.settings.LastGameVariant;
-    state_.ExtraPlayers = memory_.settings.ExtraPlayers;
-    state_.TurnPlayer = kTurnPlayerNobody;
-    state_.DealNumber = 1;
-    ApplyScoreReset(state_, MultiDealScoreReset(state_.GameId), memory_.settings);
-    state_.GameStartTime = TimeOfDay();
+    session_->TakeStoredGame(memory_.settings.LastGameId, memory_.settings.LastGameVariant,
+                             memory_.settings.ExtraPlayers, TimeOfDay());
 
     table_->setFont(TableTextFont());
 
@@ -170,7 +171,7 @@ void TFormMain::FormCreate()
     dealEnd_ = std::make_unique<DealEnd>(store_, memory_);
     dealEnd_->netRole = netRole_;
     dealEnd_->openHands = [this] { handsOpen_ = true; };
-    session_->SetDealEndTest(dealEnd_->Hook());
+    session_->SetDealEnd(dealEnd_.get());
     Redraw();
     RefreshStatusBar();
 
@@ -281,9 +282,9 @@ void TFormMain::resizeEvent(QResizeEvent* event)
 {
     FinishPlayback();
     QMainWindow::resizeEvent(event);
-    if (state_.GameOnTable)
-        LayOut();
-    Redraw();
+    // The window may be resized while it is still being built.
+    if (session_ && player_)
+        PlayTimeline(session_->Resize(CurrentLayoutInputs()));
     PlaceMoveButton();
     // The comment follows the hand row to its new place.
     if (state_.GameOnTable && dealUnderWay_)

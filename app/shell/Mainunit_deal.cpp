@@ -92,20 +92,18 @@ void TFormMain::ShowMessageCue(int message, int prefix, int mode)
 void TFormMain::FollowEndChoice(int choice)
 {
     EndFollowUp follow = EndFollowUp::None;
-    PlayTimeline(session_->Run(
-        [&](GameState& state, Stage& stage) { follow = dealEnd_->Answer(state, stage, choice); }));
+    PlayTimeline(session_->AnswerResult(choice, follow));
     RefreshStatusBar();
     UpdateCaption();
     switch (choice) {
         case kEndPlayAgain:
             FinishPlayback();
-            state_.GameOnTable = true;
             Restore(SnapshotSource::Restart);
             return;
         case kEndOpenGame:
             if (std::exchange(openedFromBox_, false)) {
                 FinishPlayback();
-                TakeUpRestoredGame();
+                TakeUpRestoredGame(false);
             }
             return;
         case kEndQuit:
@@ -117,8 +115,7 @@ void TFormMain::FollowEndChoice(int choice)
     if (follow == EndFollowUp::NewDeal) {
         StartNewDeal();
     } else if (follow == EndFollowUp::CheatCheck) {
-        PlayTimeline(session_->Run(
-            [this](GameState& state, Stage& stage) { dealEnd_->StartCheatCheck(state, stage); }));
+        PlayTimeline(session_->StartCheatCheck());
     }
 }
 
@@ -215,9 +212,7 @@ void TFormMain::TableReleased(int x, int y, bool rightButton, Qt::KeyboardModifi
         session_->PointerMove(event);
         const int slot = state_.KeySlot;
         if (!rightButton && slot >= 0) {
-            PlayTimeline(session_->Run([this, slot](GameState& state, Stage& stage) {
-                dealEnd_->CheatCheckPick(state, stage, slot);
-            }));
+            PlayTimeline(session_->CheatCheckPick(slot));
         }
         return;
     }
@@ -259,9 +254,7 @@ void TFormMain::ApplyCaption(int status, int button)
     const CaptionUpdate update = UpdateCaptions(state_, memory_.settings, texts_, inputs);
     if (!update.applies)
         return;
-    state_.StatusCode = update.statusCode;
-    if (update.buttonCode != kNoCaption)
-        state_.ButtonCode = update.buttonCode;
+    session_->KeepCaption(update.statusCode, update.buttonCode);
     buttonMove_->ShowCaptions(update);
     gamePanels_->ShowCaptions(update);
     if (update.buttonChanged)
@@ -291,10 +284,7 @@ void TFormMain::DealStoredGame()
 
 void TFormMain::PutGameOnTable(GameId gameId, GameVariant gameVariant, ScoreReset scoreReset)
 {
-    state_.GameId = gameId;
-    state_.GameVariant = gameVariant;
-    state_.GameOnTable = true;
-    ApplyScoreReset(state_, scoreReset, memory_.settings);
+    session_->ChooseGame(gameId, gameVariant, scoreReset);
     UpdateCaption();
     // The checks follow the game now on the table at once, not only when a menu opens next.
     ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
@@ -306,39 +296,23 @@ void TFormMain::StartNewDeal()
     NewDealInputs inputs;
     inputs.seed = QDateTime::currentSecsSinceEpoch();
     inputs.networkGame = netRole_ != -1;
-    const NewDealResult result = NewDeal(state_, memory_.settings, rng_, dealSession_, inputs);
-    if (!result.dealt)
-        return;
     handsOpen_ = false;
+    TableSession::DealAnswer dealt = session_->Deal(inputs, CurrentLayoutInputs());
+    if (!dealt.dealt)
+        return;
     // The last deal's comment and button go until the new deal shows its own.
     table_->SetComment(QString(), 0, 0);
     buttonMove_->hide();
     gamePanels_->Apply(-1, PanelVisibility{});
     dealUnderWay_ = true;
-    for (DealCue cue : result.cues) {
-        switch (cue) {
-            case DealCue::ComputeLayout:
-                LayOut();
-                break;
-            case DealCue::ShowDeal:
-                PlayTimeline(session_->ShowDeal(CurrentWindowSize()));
-                break;
-            case DealCue::SaveRestartSnapshot:
-                if (const SaveResult saved = SaveSnapshot(state_, SnapshotTarget::Restart, Places());
-                    !saved.ok)
-                    ShowSavedGameMessage(this, texts_, saved.message);
-                break;
-            case DealCue::AllowTableShortcuts:
-                keys_.shortcutsAllowed = true;
-                break;
-            case DealCue::RefreshStatistics:
-                RefreshStatusBar();
-                break;
-            case DealCue::RestartAssistant:
-                // The card-tracking window comes with its own part of the program.
-                break;
-        }
+    for (DealCue cue : dealt.cues) {
+        if (cue == DealCue::AllowTableShortcuts)
+            keys_.shortcutsAllowed = true;
+        else if (cue == DealCue::RefreshStatistics)
+            RefreshStatusBar();
+        // The card-tracking window comes with its own part of the program.
     }
+    PlayTimeline(std::move(dealt.timeline));
 }
 
 WindowSize TFormMain::CurrentWindowSize() const
@@ -351,19 +325,19 @@ WindowSize TFormMain::CurrentWindowSize() const
     return window;
 }
 
-void TFormMain::LayOut()
+LayoutInputs TFormMain::CurrentLayoutInputs() const
 {
     LayoutInputs inputs;
     inputs.window = CurrentWindowSize();
     inputs.netRole = netRole_;
     inputs.domino = dominoJitter_;
-    LayoutTable(state_, layout_, inputs);
+    return inputs;
 }
 
 void TFormMain::Restore(SnapshotSource source, const std::filesystem::path& file)
 {
     if (LoadIntoTable(source, file))
-        TakeUpRestoredGame();
+        TakeUpRestoredGame(source == SnapshotSource::Restart);
 }
 
 bool TFormMain::LoadIntoTable(SnapshotSource source, const std::filesystem::path& file)
@@ -371,19 +345,19 @@ bool TFormMain::LoadIntoTable(SnapshotSource source, const std::filesystem::path
     LoadInputs inputs;
     inputs.netRole = netRole_;
     inputs.chosenFile = file;
-    const LoadResult loaded = LoadSnapshot(state_, source, Places(), inputs);
+    const LoadResult loaded = session_->Load(source, Places(), inputs);
     if (!loaded.ok)
         ShowSavedGameMessage(this, texts_, loaded.message);
     return loaded.ok;
 }
 
-void TFormMain::TakeUpRestoredGame()
+void TFormMain::TakeUpRestoredGame(bool replayOpening)
 {
     dealUnderWay_ = true;
-    LayOut();
+    handsOpen_ = false;
     UpdateCaption();
     ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
-    PlayTimeline(session_->Resume());
+    PlayTimeline(session_->TakeUp(CurrentLayoutInputs(), replayOpening));
 }
 
 }  // namespace karvolint

@@ -209,7 +209,7 @@ void TFormMain::MMGameClick(int sender)
             return;
         case MenuOutcome::StopVictoryAnimation:
             FinishPlayback();
-            state_.VictoryAnimation = false;
+            session_->VictoryShown(false);
             Redraw();
             return;
         case MenuOutcome::Refresh:
@@ -235,12 +235,10 @@ void TFormMain::MNewGameClick()
     const NewGameDecision decision = DecideNewGame(MenuInputFor(menu::MNewGame));
     if (decision.dealStart == DealStart::NewDeal)
         CountAbandoned();
-    state_.GameOnTable = true;
+    session_->RenewGame(decision.dealStart == DealStart::NewDeal ? decision.scoreReset : ScoreReset::None);
     UpdateCaption();
-    if (decision.dealStart == DealStart::NewDeal) {
-        ApplyScoreReset(state_, decision.scoreReset, memory_.settings);
+    if (decision.dealStart == DealStart::NewDeal)
         StartNewDeal();
-    }
     Redraw();
 }
 
@@ -256,7 +254,6 @@ void TFormMain::GameSaveLoad(int tag)
             Restore(SnapshotSource::Undo);
             return;
         case kTagRestart:
-            state_.GameOnTable = true;
             Restore(SnapshotSource::Restart);
             return;
         case kTagOpen: {
@@ -265,7 +262,6 @@ void TFormMain::GameSaveLoad(int tag)
             const std::optional<std::filesystem::path> file = ChooseGameToOpen(this, folders_.dataFolder);
             if (!file)
                 return;
-            state_.GameOnTable = true;
             Restore(SnapshotSource::ChosenFile, *file);
             return;
         }

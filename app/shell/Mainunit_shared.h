@@ -16,7 +16,6 @@ inline constexpr int kDefaultWidth = 635;
 inline constexpr int kDefaultHeight = 475;
 inline constexpr int kMinimumWidth = 632;
 inline constexpr int kMinimumHeight = 471;
-inline constexpr int kTurnPlayerNobody = 6;
 
 // The Minimize setting: what Escape does with the window, and how a second copy brings it back.
 inline constexpr int kMinimizeToTaskBar = 1;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/table/scene.h"
@@ -64,18 +65,53 @@ struct FlightCue {
     bool operator==(const FlightCue&) const = default;
 };
 
-struct Cue {
-    CueKind kind = CueKind::Frame;
-    // Pause: milliseconds. Sound: effect. Caption: status. Message: text. Lift: pile.
-    int a = 0;
-    // Sound: phrase. Caption: button. Message: prefix text. Lift: slot.
-    int b = 0;
-    // Message: result mode. Lift: 1 up, 0 down.
-    int c = 0;
-    FlightCue flight;
-    // Frame only: the table to show. Shared, so that copying a timeline stays cheap.
+struct FrameCue {
+    // The table to show. Shared, so that copying a timeline stays cheap.
     std::shared_ptr<const Scene> scene;
 };
+struct PauseCue {
+    int ms = 0;
+};
+struct SoundCue {
+    int effect = 0;
+    // kNoSound for none.
+    int phrase = -1;
+};
+struct CaptionCue {
+    int status = -1;
+    // -1 leaves the button's caption as it is.
+    int button = -1;
+};
+struct ShowPanelsCue {};
+struct MessageCue {
+    int text = 0;
+    // A text shown before the message, -1 for none.
+    int prefix = -1;
+    int resultMode = 0;
+};
+struct LiftCue {
+    int pile = 0;
+    int slot = 0;
+    bool up = true;
+};
+struct DealOverCue {};
+struct VictoryCue {};
+
+// One cue of a timeline; its kind is the alternative it holds, in the order of CueKind.
+struct Cue {
+    std::variant<FrameCue, FlightCue, PauseCue, SoundCue, CaptionCue, ShowPanelsCue, MessageCue, LiftCue,
+                 DealOverCue, VictoryCue>
+        payload;
+
+    CueKind Kind() const { return static_cast<CueKind>(payload.index()); }
+    template <typename T>
+    const T& As() const
+    {
+        return std::get<T>(payload);
+    }
+};
+
+static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Victory) + 1);
 
 using Timeline = std::vector<Cue>;
 
@@ -102,7 +138,7 @@ public:
     void Message(int text, int prefix, int resultMode);
     void Lift(int pile, int slot, bool up);
     void DealOver();
-    void Victory() { Add(CueKind::Victory); }
+    void Victory();
 
     // Where card `slot` of `pile` is drawn in the picture of `state`, as the painter places it;
     // nothing when the stage records nothing or the card is not drawn. Engines fly their cards
@@ -114,7 +150,12 @@ public:
     Timeline Take();
 
 private:
-    void Add(CueKind kind, int a = 0, int b = 0, int c = 0);
+    template <typename T>
+    void Add(T cue)
+    {
+        if (recording_)
+            cues_.push_back(Cue{std::move(cue)});
+    }
 
     bool recording_ = false;
     ScenePainter painter_;
