@@ -107,9 +107,9 @@ constexpr FixedItem kHelpMenu[] = {
 constexpr int kGameTopMenus[] = {menu::MMDurak, menu::MMSolitaires, menu::MMSolitaires2, menu::MMOtherGame,
                                  menu::MMFortune};
 
-// Items that exist but stay out of sight until the program has a reason to show them.
-constexpr int kHiddenByDefault[] = {menu::German, menu::MMPreferans, menu::MMNewFriend, menu::MMRezerv,
-                                    menu::MMOnline};
+// Items that exist but stay out of sight until the program has a reason to show them. German is
+// offered beside Russian and English: its language file is as complete as theirs.
+constexpr int kHiddenByDefault[] = {menu::MMPreferans, menu::MMNewFriend, menu::MMRezerv, menu::MMOnline};
 
 bool HiddenByDefault(int menuIndex)
 {

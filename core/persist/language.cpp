@@ -234,7 +234,8 @@ LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, int langu
 std::optional<int> SetLanguage(int current, LanguageTrigger trigger, int tag)
 {
     if (trigger == LanguageTrigger::F9Key) {
-        return current == kLanguageRussian ? kLanguageEnglish : kLanguageRussian;
+        // Every interface language takes its turn; an index that names none starts the round anew.
+        return current >= kLanguageRussian && current < kLanguageCount - 1 ? current + 1 : kLanguageRussian;
     }
     if (tag < 0 || tag >= kLanguageCount || tag == current)
         return std::nullopt;

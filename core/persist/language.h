@@ -48,7 +48,7 @@ LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, int langu
 // What asked for a change of language.
 enum class LanguageTrigger {
     MenuItem,  // one of the items "Русский", "Английский", "Немецкий", with tag 0, 1 or 2
-    F9Key,  // toggles between Russian and English; from German it goes to Russian
+    F9Key,  // goes round Russian, English and German, and from German back to Russian
 };
 
 // The language to switch to, or nothing when the language stays as it is. Nothing means that no

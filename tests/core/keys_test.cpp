@@ -105,7 +105,7 @@ TEST_F(KeysTest, MinusTwiceReturnsTheHandToItsOrder)
     EXPECT_TRUE(settings == before);
 }
 
-TEST_F(KeysTest, F9GoesFromGermanToRussianThenEnglishAndPausesTheKeys)
+TEST_F(KeysTest, F9GoesRoundTheThreeLanguagesAndPausesTheKeys)
 {
     settings.Language = kLanguageGerman;
     KeyOutcome outcome = Press(TableKey::F9);
@@ -116,6 +116,9 @@ TEST_F(KeysTest, F9GoesFromGermanToRussianThenEnglishAndPausesTheKeys)
     AllowShortcuts(keys);
     Press(TableKey::F9);
     EXPECT_EQ(settings.Language, kLanguageEnglish);
+    AllowShortcuts(keys);
+    Press(TableKey::F9);
+    EXPECT_EQ(settings.Language, kLanguageGerman);
 }
 
 TEST_F(KeysTest, NothingHappensWhileTheChatLineHasTheFocus)

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"MenuUnknownTag", 0, LanguageTrigger::MenuItem, 3, std::nullopt},
                       SwitchCase{"MenuNegativeTag", 1, LanguageTrigger::MenuItem, -1, std::nullopt},
                       SwitchCase{"F9RussianToEnglish", 0, LanguageTrigger::F9Key, 0, 1},
-                      SwitchCase{"F9EnglishToRussian", 1, LanguageTrigger::F9Key, 0, 0},
+                      SwitchCase{"F9EnglishToGerman", 1, LanguageTrigger::F9Key, 0, 2},
                       SwitchCase{"F9GermanToRussian", 2, LanguageTrigger::F9Key, 0, 0}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
 

@@ -194,7 +194,7 @@ TEST(MenuTree, EveryControlAppearsOnceAndReservedPlacesStayHidden)
             hidden.push_back(node.name);
         }
     }
-    EXPECT_EQ(hidden, (Names{"German", "MMPreferans", "MMRezerv", "MMNewFriend", "MMOnline"}));
+    EXPECT_EQ(hidden, (Names{"MMPreferans", "MMRezerv", "MMNewFriend", "MMOnline"}));
 }
 
 TEST(MenuItemCaptions, DesignedCaptionsStandAsTheyAre)
