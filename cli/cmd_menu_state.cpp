@@ -84,8 +84,18 @@ nlohmann::json MenuState(const MenuStateOptions& options)
             disabled.push_back(index);
         }
     }
-    nlohmann::json result = {
-        {"checked", decision.checked}, {"disabled", disabled}, {"outcome", OutcomeName(decision.outcome)}};
+    // The window keeps these disabled as well, whatever the decision says: their games cannot be
+    // played at the table yet.
+    nlohmann::json unplayable = nlohmann::json::array();
+    for (int index = kFirstGameMenuIndex; index <= kLastGameMenuIndex; ++index) {
+        if (!GameItemPlayable(index)) {
+            unplayable.push_back(index);
+        }
+    }
+    nlohmann::json result = {{"checked", decision.checked},
+                             {"disabled", disabled},
+                             {"unplayable", unplayable},
+                             {"outcome", OutcomeName(decision.outcome)}};
     if (decision.outcome == MenuOutcome::ChooseGame) {
         result["chosen"] = {{"id", decision.gameId},
                             {"variant", decision.gameVariant},

@@ -21,6 +21,14 @@ void SetEnabled(MenuDecision& decision, int first, int last, bool enabled)
     }
 }
 
+// The game of a game item; a submenu's is the game of the item that follows it.
+GameId GameOfItem(int index)
+{
+    const std::optional<MenuPair> pair = GameMenuPair(index);
+    const std::optional<MenuPair> next = GameMenuPair(index + 1);
+    return pair && pair->id >= 0 ? pair->id : next ? next->id : -1;
+}
+
 void EnableGameItems(MenuDecision& decision, int netRole)
 {
     // The following side of a network game plays what the other side chooses; the choosing side may
@@ -29,10 +37,7 @@ void EnableGameItems(MenuDecision& decision, int netRole)
     for (int index = kFirstGameMenuIndex; index <= kLastGameMenuIndex; ++index) {
         bool enabled = netRole != 0;
         if (netRole == 1) {
-            const std::optional<MenuPair> pair = GameMenuPair(index);
-            const std::optional<MenuPair> next = GameMenuPair(index + 1);
-            const GameId id = pair && pair->id >= 0 ? pair->id : next ? next->id : -1;
-            enabled = GameRow(id).table.network;
+            enabled = GameRow(GameOfItem(index)).table.network;
         }
         decision.enabled[static_cast<std::size_t>(index)] = enabled;
     }
@@ -114,6 +119,22 @@ MenuDecision DecideGameClick(const MenuInput& input)
     decision.scoreReset = MultiDealScoreReset(decision.gameId);
     decision.dealStart = input.netRole == -1 ? DealStart::NewDeal : DealStart::SendAnnouncement;
     return decision;
+}
+
+bool GameItemPlayable(int index)
+{
+    if (index < kFirstGameMenuIndex || index > kLastGameMenuIndex) {
+        return true;
+    }
+    return HasEngine(GameOfItem(index));
+}
+
+TableGame PlayableGame(GameId id, GameVariant variant)
+{
+    if (HasEngine(id) && IsValidGame(id, variant)) {
+        return {id, variant, false};
+    }
+    return {kDurakSimple, 0, true};
 }
 
 NewGameDecision DecideNewGame(const MenuInput& input)

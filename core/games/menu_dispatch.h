@@ -85,4 +85,18 @@ NewGameDecision DecideNewGame(const MenuInput& input);
 // What choosing a game anew or starting it again clears of its running scores.
 ScoreReset MultiDealScoreReset(GameId id);
 
+// Whether the game item at MenuItems `index` leads to a game that can be played at the table, that
+// is, one with an engine; a submenu goes with the game whose items it holds. The window keeps the
+// other items disabled whatever the decisions above say. Indices that are no game item are playable.
+bool GameItemPlayable(int index);
+
+// The game to put on the table when a stored setting or a saved file names one: that game when it
+// can be played at the table, else plain Durak, and whether it was replaced.
+struct TableGame {
+    GameId id = kDurakSimple;
+    GameVariant variant = 0;
+    bool replaced = false;
+};
+TableGame PlayableGame(GameId id, GameVariant variant);
+
 }  // namespace karvolint

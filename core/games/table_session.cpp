@@ -66,6 +66,11 @@ void TableSession::ChooseGame(GameId id, GameVariant variant, ScoreReset reset)
 {
     engine_.reset();
     history_.Clear();
+    // The chosen game starts on an empty table: nothing of the last game's cards stays in sight,
+    // even while the new deal waits for a network partner.
+    state_.PileCount.fill(0);
+    for (Pile& pile : state_.Piles)
+        pile.fill(CardSlot{});
     state_.GameId = id;
     state_.GameVariant = variant;
     state_.GameOnTable = true;

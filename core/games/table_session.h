@@ -49,8 +49,8 @@ public:
     // At start: the game remembered from the last run stands on the table, not yet dealt, with the
     // running scores of a new match (Poker's money included).
     void TakeStoredGame(GameId id, GameVariant variant, int extraPlayers, double startTime);
-    // A game chosen from the menu becomes the game on the table; `reset` clears what a new match of
-    // it clears.
+    // A game chosen from the menu becomes the game on the table, on a table cleared of the cards
+    // of the game before; `reset` clears what a new match of it clears.
     void ChooseGame(GameId id, GameVariant variant, ScoreReset reset);
     // "Новая" on the game on the table, with what its reset clears.
     void RenewGame(ScoreReset reset);

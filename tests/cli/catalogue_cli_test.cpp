@@ -48,6 +48,21 @@ TEST(MenuStateCli, ChecksTheItemAndItsSubmenu)
     EXPECT_EQ(json["disabled"], nlohmann::json::array());
 }
 
+TEST(MenuStateCli, NamesTheItemsOfGamesThatCannotBePlayedYet)
+{
+    const nlohmann::json json = RunJson("menu-state --game 18 --variant 3 --net-role -1");
+    const nlohmann::json& unplayable = json["unplayable"];
+    ASSERT_TRUE(unplayable.is_array());
+    // Every Durak variant but Czech has its engine; nothing outside the game items is listed.
+    for (const int index : {35, 36, 110, 121, 125, 147}) {
+        EXPECT_EQ(std::find(unplayable.begin(), unplayable.end(), index), unplayable.end()) << index;
+    }
+    for (const nlohmann::json& index : unplayable) {
+        EXPECT_GE(index.get<int>(), 35);
+        EXPECT_LE(index.get<int>(), 221);
+    }
+}
+
 TEST(MenuStateCli, FollowingSideHasEveryGameItemDisabled)
 {
     const nlohmann::json json = RunJson("menu-state --game 0 --variant 1 --net-role 0");

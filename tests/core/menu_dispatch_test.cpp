@@ -313,5 +313,54 @@ INSTANTIATE_TEST_SUITE_P(
                                  ScoreReset::None, DealStart::None}),
     [](const ::testing::TestParamInfo<NewGameRow>& info) { return info.param.name; });
 
+// The first game of the catalogue that has no engine yet; nothing once every game has one.
+std::optional<GameId> GameWithoutEngine()
+{
+    for (GameId id = 0; id < kGameIdCount; ++id)
+        if (IsAssignedGame(id) && !HasEngine(id))
+            return id;
+    return std::nullopt;
+}
+
+TEST(GamePlayability, PlayableGamesKeepTheirItemsAndStayOnTheTable)
+{
+    EXPECT_TRUE(GameItemPlayable(menu::MMWithSigns));
+    EXPECT_TRUE(GameItemPlayable(menu::MMTransferTwo_wsigns));
+    EXPECT_TRUE(GameItemPlayable(menu::MMThree));
+    // The commands of the "Игра" menu are no game items.
+    EXPECT_TRUE(GameItemPlayable(menu::MNewGame));
+    const TableGame kept = PlayableGame(18, 3);
+    EXPECT_EQ(kept.id, 18);
+    EXPECT_EQ(kept.variant, 3);
+    EXPECT_FALSE(kept.replaced);
+    // A damaged store may name a variant the game does not have.
+    EXPECT_TRUE(PlayableGame(23, 0).replaced);
+    EXPECT_TRUE(PlayableGame(47, 0).replaced);
+    EXPECT_TRUE(PlayableGame(-3, 0).replaced);
+}
+
+TEST(GamePlayability, AGameWithoutAnEngineIsDisabledAndFallsBackToPlainDurak)
+{
+    const std::optional<GameId> missing = GameWithoutEngine();
+    if (!missing)
+        GTEST_SKIP() << "every game of the catalogue has its engine";
+    const GameEntry& row = GameRow(*missing);
+    for (const std::int16_t item : row.items) {
+        if (item >= 0) {
+            EXPECT_FALSE(GameItemPlayable(item)) << MenuItemName(item);
+        }
+    }
+    if (row.submenu >= 0)
+        EXPECT_FALSE(GameItemPlayable(row.submenu)) << MenuItemName(row.submenu);
+    for (GameVariant variant = 0; variant < kMaxVariants; ++variant) {
+        if (!row.HasVariant(variant))
+            continue;
+        const TableGame fallen = PlayableGame(*missing, variant);
+        EXPECT_TRUE(fallen.replaced);
+        EXPECT_EQ(fallen.id, kDurakSimple);
+        EXPECT_EQ(fallen.variant, 0);
+    }
+}
+
 }  // namespace
 }  // namespace karvolint

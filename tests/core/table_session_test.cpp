@@ -74,6 +74,22 @@ TEST_F(TableSessionTest, ShowingTheDealEndsOnTheDealtTable)
     EXPECT_FALSE(session_->DealOver());
 }
 
+TEST_F(TableSessionTest, ChoosingAGameClearsTheCardsOfTheGameBefore)
+{
+    session_->ShowDeal(WindowFromOuterSize(800, 600));
+    session_->ChooseGame(kDurakSimple + 1, 2, ScoreReset::None);
+    EXPECT_EQ(session_->Engine(), nullptr);
+    for (int pile = 0; pile < kPiles; ++pile) {
+        EXPECT_EQ(state_->PileCount[static_cast<std::size_t>(pile)], 0) << "pile " << pile;
+        EXPECT_TRUE(std::none_of(state_->Piles[static_cast<std::size_t>(pile)].begin(),
+                                 state_->Piles[static_cast<std::size_t>(pile)].end(),
+                                 [](const CardSlot& slot) { return slot.present != 0; }))
+            << "pile " << pile;
+    }
+    EXPECT_EQ(state_->GameId, kDurakSimple + 1);
+    EXPECT_EQ(state_->GameVariant, 2);
+}
+
 TEST_F(TableSessionTest, ClickOnAHandCardLeadsItAndTheComputerAnswers)
 {
     session_->ShowDeal(WindowFromOuterSize(800, 600));
