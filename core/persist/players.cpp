@@ -170,6 +170,19 @@ PasswordAnswer RenamePlayer(const SettingsStore& store, StoreMemory& memory, int
     return answer;
 }
 
+// A new player goes on in the language and the window of the player who created him, not in the
+// defaults' Russian at the smallest size. The window's size is the one in memory, which the window
+// brings up to date before the players table opens.
+StoreResult CarryInterfaceOver(const SettingsStore& store, StoreMemory& memory, const Settings& from)
+{
+    for (const SettingId id : {SettingId::Language, SettingId::SizeWindowGame, SettingId::WindowWidth,
+                               SettingId::WindowHeight, SettingId::WindowMaximized}) {
+        if (StoreResult result = ChangeSetting(store, memory, id, GetSetting(from, id)); !result.Ok())
+            return result;
+    }
+    return {};
+}
+
 PasswordAnswer CreatePlayer(const SettingsStore& store, StoreMemory& memory, const PasswordEntry& entry)
 {
     PasswordAnswer answer;
@@ -185,6 +198,8 @@ PasswordAnswer CreatePlayer(const SettingsStore& store, StoreMemory& memory, con
         answer.store = store.ResetStatistics(changed);
     if (answer.store.Ok())
         answer.store = MakePlayerInUse(store, changed, slot);
+    if (answer.store.Ok())
+        answer.store = CarryInterfaceOver(store, changed, memory.settings);
     if (!answer.store.Ok())
         return answer;
     memory = std::move(changed);

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/persist/language.h"
 #include "core/persist/players.h"
 #include "core/persist/statistics.h"
 
@@ -152,6 +153,27 @@ TEST_F(PlayersTest, NewPlayerTakesTheFirstFreeSlotAndBecomesThePlayerInUse)
     EXPECT_EQ(next.players[1].password, "\xEF\xE0\xF0\xEE\xEB\xFC");
     EXPECT_EQ(next.players[1].iq, 100.0);
     EXPECT_EQ(StatisticsOf(0)[0], (GameCounters{9, 9, 9}));
+}
+
+TEST_F(PlayersTest, NewPlayerKeepsTheLanguageAndWindowOfThePlayerWhoCreatedHim)
+{
+    // English at 1024 x 700, maximised; the window's size is in memory only, as the window leaves
+    // it before the players table opens.
+    ASSERT_TRUE(ChangeSetting(store_, memory_, SettingId::Language, kLanguageEnglish).Ok());
+    memory_.settings.WindowWidth = 1024;
+    memory_.settings.WindowHeight = 700;
+    memory_.settings.WindowMaximized = 1;
+    const Settings defaults = Settings{};
+    ASSERT_TRUE(ApplyPasswordEntry(store_, memory_, PM::NewPlayer, 0, {"Vera", "v"}).store.Ok());
+    for (const StoreMemory& seen : {memory_, Reloaded()}) {
+        EXPECT_EQ(seen.settings.CurrentPlayer, 1);
+        EXPECT_EQ(seen.settings.Language, kLanguageEnglish);
+        EXPECT_EQ(seen.settings.WindowWidth, 1024);
+        EXPECT_EQ(seen.settings.WindowHeight, 700);
+        EXPECT_EQ(seen.settings.WindowMaximized, 1);
+        // Everything else starts from the defaults.
+        EXPECT_EQ(seen.settings.Animation, defaults.Animation);
+    }
 }
 
 TEST_F(PlayersTest, ChoosingWithThePasswordSwitchesAndReloads)
