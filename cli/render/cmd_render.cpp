@@ -2,7 +2,8 @@
 // [--client-width CW --client-height CH] [--set Name=Value ...] [--net-role R] --out FILE.png
 // [--face F --back B --background K]: deals the game with the seed, lays it out for the window and
 // paints the table with the real card pictures into a PNG of the client size, as the window paints
-// it. Prints {"out", "width", "height"}, the file and the size of its picture.
+// it. Without a client size the picture is W x H: the table of a window whose client area is that
+// size. Prints {"out", "width", "height"}, the file and the size of its picture.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -53,6 +54,19 @@ std::filesystem::path CheckedOutPath(const std::string& out)
     if (!path.has_filename() || std::filesystem::is_directory(path, error))
         throw CliError("--out names a folder, not a file: " + out);
     return path;
+}
+
+// Asked for a picture of W x H, the command paints the table of the window around it: one whose
+// client area above the status bar is W x H.
+void WindowAroundPicture(TableOptions& table)
+{
+    if (table.clientWidth != 0 || table.clientHeight != 0)
+        return;
+    using D = WindowDecoration;
+    table.clientWidth = table.width;
+    table.clientHeight = table.height;
+    table.width += D::kFrameWidth;
+    table.height += D::kFrameHeight + D::kMenuBarHeight + D::kStatusBarHeight;
 }
 
 void ApplyLook(const RenderOptions& options, Settings& settings)
@@ -130,6 +144,7 @@ static const Registrar reg("render", "Deal a game and paint the table into a PNG
         ->check(CLI::Range(0, kBackgrounds - 1));
     app.callback([options] {
         const std::filesystem::path out = CheckedOutPath(options->out);
+        WindowAroundPicture(options->deal.table);
         DealtTable table = DealAndLayOut(options->deal);
         ApplyLook(*options, table.settings);
         SceneFlags flags;

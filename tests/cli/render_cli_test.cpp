@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/run_cli.h"
@@ -79,6 +80,24 @@ TEST_F(RenderCliTest, WritesAPngOfTheClientSizeAndNamesIt)
     EXPECT_EQ(BigEndian32(png, 20), 522u);
     // Nothing is left beside the picture.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+// Without a client size the picture has the size asked for: the table of the window around it.
+TEST_F(RenderCliTest, WidthAndHeightAloneGiveAPictureOfThatSize)
+{
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{635, 475}, std::pair{1280, 720}}) {
+        const fs::path out = folder_ / ("table" + std::to_string(width) + ".png");
+        const CliRun run = RunCli("render --game 0 --players 2 --seed 7 --width " + std::to_string(width) +
+                                  " --height " + std::to_string(height) + " --out '" + out.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const nlohmann::json json = nlohmann::json::parse(run.out, nullptr, false);
+        EXPECT_EQ(json["width"], width);
+        EXPECT_EQ(json["height"], height);
+        const std::vector<unsigned char> png = ReadBytes(out);
+        ASSERT_GT(png.size(), 24u);
+        EXPECT_EQ(BigEndian32(png, 16), static_cast<std::uint32_t>(width));
+        EXPECT_EQ(BigEndian32(png, 20), static_cast<std::uint32_t>(height));
+    }
 }
 
 TEST_F(RenderCliTest, TheCardsOfTheDealAreInThePicture)
