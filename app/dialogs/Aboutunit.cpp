@@ -79,8 +79,12 @@ void LinkLabel::leaveEvent(QEvent* event)
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        QDesktopServices::openUrl(target_);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        if (opener_)
+            opener_(target_);
+        else
+            QDesktopServices::openUrl(target_);
+    }
     QLabel::mouseReleaseEvent(event);
 }
 

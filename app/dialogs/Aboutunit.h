@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QUrl>
 
+#include <functional>
+
 #include "core/persist/language_texts.h"
 
 namespace karvolint {
@@ -18,6 +20,8 @@ public:
     LinkLabel(const QString& text, QUrl target, QWidget* parent = nullptr);
 
     const QUrl& Target() const { return target_; }
+    // Who opens the address on a click; the desktop's handler when no one is set.
+    void SetOpener(std::function<void(const QUrl&)> opener) { opener_ = std::move(opener); }
     bool Hovered() const { return hovered_; }
 
 protected:
@@ -29,6 +33,7 @@ private:
     void Paint();
 
     QUrl target_;
+    std::function<void(const QUrl&)> opener_;
     bool hovered_ = false;
 };
 
