@@ -148,6 +148,8 @@ void TFormMain::FormCreate()
     BuildMenu();
     auto* languageKey = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(languageKey, &QShortcut::activated, this, &TFormMain::SwitchLanguageByKey);
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, &TFormMain::OpenMenuBar);
 
     LoadStore();
     // The first start takes the interface language from the system; later starts keep the choice.
@@ -157,9 +159,7 @@ void TFormMain::FormCreate()
     TextsLoaded();
     ApplyGeometry();
 
-    // Nothing is dealt yet: the game chosen last stays remembered until it is dealt again.
-    session_->TakeStoredGame(memory_.settings.LastGameId, memory_.settings.LastGameVariant,
-                             memory_.settings.ExtraPlayers, TimeOfDay());
+    TakeStoredGame();
 
     table_->setFont(TableTextFont());
 
@@ -185,6 +185,36 @@ void TFormMain::FormCreate()
     qApp->installEventFilter(this);
 }
 
+void TFormMain::TakeStoredGame()
+{
+    // Nothing is dealt yet: the game chosen last stays remembered until it is dealt again.
+    const TableGame game = PlayableGame(memory_.settings.LastGameId, memory_.settings.LastGameVariant);
+    session_->TakeStoredGame(game.id, game.variant, memory_.settings.ExtraPlayers, TimeOfDay());
+    if (!game.replaced)
+        return;
+    const GameId replaced = memory_.settings.LastGameId;
+    StoreSetting(SettingId::LastGameId, game.id);
+    StoreSetting(SettingId::LastGameVariant, game.variant);
+    ReplaceByDurak(replaced);
+}
+
+void TFormMain::ReplaceByDurak(GameId replaced)
+{
+    constexpr int kFirstGameNameText = 239;
+    const QString name =
+        IsAssignedGame(replaced) ? T(kFirstGameNameText + replaced) : QString::number(replaced);
+    // Not modal: it may come while the window is still being built, and the table is usable
+    // behind it.
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QString::fromUtf8(kProductName),
+        FromUtf8(ShellMessage(ShellText::GameReplacedByDurak, LanguageInUse(memory_.settings))).arg(name),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("GameReplacedByDurak"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 void TFormMain::ChoosePlayerAtStart()
 {
     if (!StartupChoiceNeeded(memory_.settings))
@@ -194,6 +224,12 @@ void TFormMain::ChoosePlayerAtStart()
 
 void TFormMain::ShowPlayers(bool confirmed)
 {
+    // A player created in the table goes on in this window's size; the settings in memory carry
+    // it to him (the store gets the window's size at close, as always).
+    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    SetSetting(memory_.settings, SettingId::WindowWidth, normal.width());
+    SetSetting(memory_.settings, SettingId::WindowHeight, normal.height());
+    SetSetting(memory_.settings, SettingId::WindowMaximized, isMaximized() ? 1 : 0);
     TFormTableName players(
         store_, memory_, texts_, confirmed,
         [this](int message) {
@@ -209,6 +245,10 @@ void TFormMain::ShowPlayers(bool confirmed)
         RefreshMenuCaptions();
         ApplyGeometry();
     }
+    // At start nothing has been dealt yet: the player who confirmed himself finds his own last game
+    // on the table, not the one of the player who was in use before him.
+    if (!confirmed && !state_.GameOnTable && (players.PlayersChanged() || players.ClosedWithoutChoice()))
+        TakeStoredGame();
     UpdateCaption();
     RefreshStatusBar();
     if (players.NewDealNeeded() || players.ClosedWithoutChoice()) {
@@ -223,6 +263,11 @@ void TFormMain::ShowAbout()
     const QString help =
         QString::fromStdString(HelpTarget(folders_.programFolder, language, help_topic::kIndex).string());
     TFormAbout about(texts_, language, ColorThemeInUse(memory_.settings), QUrl::fromLocalFile(help), this);
+    // The help link opens the program's own help window, as F1 does.
+    about.WebLink()->SetOpener([this, &about](const QUrl&) {
+        about.accept();
+        ShowHelp(help_topic::kIndex);
+    });
     about.exec();
 }
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/table/button_move.h"
 #include "core/games/catalogue.h"
@@ -37,6 +39,7 @@ namespace karvolint {
 class TableView;
 class GamePanels;
 class GlobalHotKey;
+class HelpWindow;
 class TimelinePlayer;
 class VictoryAnimation;
 class SoundPlayer;
@@ -68,7 +71,7 @@ public:
     // tag 0..2 from the language items; -1 reloads the current language.
     void SubRussianMenuClick(int tag);
     void MMOnlineClick();
-    // F9: Russian to English, anything else to Russian.
+    // F9: the next interface language, Russian after German.
     void SwitchLanguageByKey();
 
     // Deals the game remembered from the last run when the player wants a deal at start.
@@ -88,6 +91,12 @@ public:
 
     // Escape: hides or minimises the window by the `Minimize` setting.
     void HideByEscape();
+    // Alt alone and F10: the first menu of the menu bar drops down, for the keyboard to go on.
+    void OpenMenuBar();
+    // The program's own help window, once help has been asked for.
+    HelpWindow* Help() const { return helpWindow_; }
+    // Opens a topic of the help in the interface language, or says why it cannot.
+    void ShowHelp(std::string_view topic);
 
     // The timelines of the table: a command's answer is played, and a new command waits until
     // what plays has been fast-forwarded.
@@ -131,8 +140,6 @@ private:
     void PlaceMoveButton();
     // The language file was read again: the game panels and Qt's own dialogs follow it.
     void TextsLoaded();
-    // Opens a topic of the help in the interface language, or says why it cannot.
-    void ShowHelp(std::string_view topic);
     // The items of the action button's drop-down.
     void RunDropDownItem(DropDownItem item);
     void PlayTimeline(Timeline timeline);
@@ -162,6 +169,19 @@ private:
     void RefreshStatusBar();
     StatusInput MakeStatusInput() const;
     void ShowPlayers(bool confirmed);
+    // At start, or when the player in use changes before anything was dealt: the game the player
+    // in use played last stands on the table, undealt; one that cannot be played gives way to
+    // plain Durak.
+    void TakeStoredGame();
+    // A stored setting or a saved file named a game that cannot be played at the table: plain
+    // Durak takes its place and the user is told why.
+    void ReplaceByDurak(GameId replaced);
+    // Game items whose game cannot be played at the table are disabled and say why.
+    void MarkUnplayableItems();
+    // The items of each game menu in the alphabetical order of the interface language.
+    void SortGameMenus();
+    // A menu or the menu bar has the keyboard: its keys are not the table's.
+    bool MenuHasKeys() const;
     void ShowAbout();
     // "Новая" or another game while a deal is under way: the abandoned deal may count as a loss.
     void CountAbandoned();
@@ -212,6 +232,11 @@ private:
     StatusLine statusLine_;
     // The animated smiley's own draws, apart from the game's generator.
     Rng faceRng_{1};
+    // Alt is down and no other key has been pressed since.
+    bool altAlone_ = false;
+    HelpWindow* helpWindow_ = nullptr;
+    // The members of each game menu in the designed Russian order, as the menu was built.
+    std::vector<std::pair<QMenu*, std::vector<QAction*>>> designedGameMenus_;
 };
 
 }  // namespace karvolint

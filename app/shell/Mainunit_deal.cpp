@@ -284,7 +284,14 @@ void TFormMain::DealStoredGame()
 
 void TFormMain::PutGameOnTable(GameId gameId, GameVariant gameVariant, ScoreReset scoreReset)
 {
+    FinishPlayback();
     session_->ChooseGame(gameId, gameVariant, scoreReset);
+    // Nothing of the game before stays: its panels, its button and its comment go with its cards.
+    dealUnderWay_ = false;
+    handsOpen_ = false;
+    table_->SetComment(QString(), 0, 0);
+    buttonMove_->hide();
+    gamePanels_->Apply(-1, PanelVisibility{});
     UpdateCaption();
     // The checks follow the game now on the table at once, not only when a menu opens next.
     ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
@@ -366,6 +373,17 @@ void TFormMain::RedoMove()
 
 void TFormMain::TakeUpRestoredGame(bool replayOpening)
 {
+    if (!HasEngine(state_.GameId)) {
+        // A saved game of a game that cannot be played at the table yet: plain Durak is dealt.
+        const GameId replaced = state_.GameId;
+        PutGameOnTable(kDurakSimple, 0, MultiDealScoreReset(kDurakSimple));
+        StoreSetting(SettingId::LastGameId, kDurakSimple);
+        StoreSetting(SettingId::LastGameVariant, 0);
+        StartNewDeal();
+        Redraw();
+        ReplaceByDurak(replaced);
+        return;
+    }
     dealUnderWay_ = true;
     handsOpen_ = false;
     UpdateCaption();

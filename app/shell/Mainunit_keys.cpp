@@ -104,12 +104,51 @@ void TFormMain::ShowTrayIcon()
     trayIcon_->show();
 }
 
+bool TFormMain::MenuHasKeys() const
+{
+    // An open menu, or the menu bar walked with the arrow keys, owns the keyboard: the Escape that
+    // closes it must not also hide the window.
+    return QApplication::activePopupWidget() != nullptr || menuBar()->hasFocus();
+}
+
+void TFormMain::OpenMenuBar()
+{
+    for (QAction* action : menuBar()->actions()) {
+        if (action->isVisible() && action->isEnabled() && action->menu()) {
+            menuBar()->setActiveAction(action);
+            return;
+        }
+    }
+}
+
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || QApplication::activeWindow() != this ||
-        QApplication::activeModalWidget())
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!keyEvent) {
+        // A click between the press and release of Alt makes it a modifier, not a menu key.
+        if (event->type() == QEvent::MouseButtonPress)
+            altAlone_ = false;
         return QMainWindow::eventFilter(watched, event);
-    if (HandleKey(*static_cast<QKeyEvent*>(event)))
+    }
+    if (QApplication::activeWindow() != this || QApplication::activeModalWidget() || MenuHasKeys()) {
+        altAlone_ = false;
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease) {
+        // Alt pressed and released on its own opens the menus, as on other desktops' programs.
+        if (key.key() == Qt::Key_Alt && !key.isAutoRepeat() && std::exchange(altAlone_, false)) {
+            OpenMenuBar();
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (!key.isAutoRepeat())
+        altAlone_ = key.key() == Qt::Key_Alt;
+    // Alt alone belongs to this window: the menu bar's own handling would only highlight it.
+    if (key.key() == Qt::Key_Alt)
+        return true;
+    if (HandleKey(key))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -185,6 +224,8 @@ bool TFormMain::HandleKey(const QKeyEvent& key)
         StoreSetting(*outcome.changedSetting, GetSetting(memory_.settings, *outcome.changedSetting));
         session_->SettingsChanged();
     }
+    if (outcome.rebuildStatistics)
+        RefreshStatusBar();
     if (outcome.minimizeMode > 0)
         HideByEscape();
     if (outcome.redraw)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCollator>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -33,6 +34,7 @@
 #include "app/dialogs/Endunit.h"
 #include "app/dialogs/SaveDialogs.h"
 #include "app/dialogs/Tablenameunit.h"
+#include "app/shell/help_window.h"
 #include "app/shell/hot_key.h"
 #include "app/shell/mood_faces.h"
 #include "app/shell/qt_translation.h"
@@ -83,6 +85,9 @@ void TFormMain::BuildMenu()
                                          : menuBar()->addMenu(FromUtf8(node.caption));
                 menus[i] = menu;
                 action = menu->menuAction();
+                // A game that cannot be played yet says so when the pointer rests on its item.
+                if (node.handler == MenuHandler::MMGameClick || node.kind == MenuNodeKind::Submenu)
+                    menu->setToolTipsVisible(true);
                 if (node.handler == MenuHandler::MMGameClick && node.kind == MenuNodeKind::TopMenu) {
                     // Opening a game menu refreshes its checks and enabled states first; it also
                     // ends the celebration of a solved patience.
@@ -144,6 +149,60 @@ void TFormMain::BuildMenu()
         }
     }
     libraryItem_ = MenuItem(menu::MMLibrary);
+    // The game menus as designed; SortGameMenus orders them for the interface language.
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const MenuNode& node = tree[i];
+        if (node.kind == MenuNodeKind::TopMenu && node.handler == MenuHandler::MMGameClick &&
+            node.menuIndex != menu::MMGame) {
+            std::vector<QAction*> members;
+            for (QAction* action : menus[i]->actions())
+                members.push_back(action);
+            designedGameMenus_.emplace_back(menus[i], std::move(members));
+        }
+    }
+}
+
+void TFormMain::SortGameMenus()
+{
+    // Russian keeps the designed order; the other languages sort as their readers do, the
+    // accelerator marks left out.
+    const int language = LanguageInUse(memory_.settings);
+    QCollator collator(QLocale(language == kLanguageGerman ? QLocale::German : QLocale::English));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    const auto plain = [](const QAction* action) { return QString(action->text()).remove(QLatin1Char('&')); };
+    for (auto& [gameMenu, designed] : designedGameMenus_) {
+        std::vector<QAction*> order = designed;
+        if (language != kLanguageRussian) {
+            std::stable_sort(order.begin(), order.end(), [&](const QAction* a, const QAction* b) {
+                // Hidden items stay at the end, where they were put.
+                if (a->isVisible() != b->isVisible())
+                    return a->isVisible();
+                return collator.compare(plain(a), plain(b)) < 0;
+            });
+        }
+        const QList<QAction*> shown = gameMenu->actions();
+        if (std::equal(shown.begin(), shown.end(), order.begin(), order.end()))
+            continue;
+        for (QAction* action : order)
+            gameMenu->removeAction(action);
+        for (QAction* action : order)
+            gameMenu->addAction(action);
+    }
+}
+
+void TFormMain::MarkUnplayableItems()
+{
+    const QString why = FromUtf8(ShellMessage(ShellText::GameNotPlayable, LanguageInUse(memory_.settings)));
+    for (int i = kFirstGameMenuIndex; i <= kLastGameMenuIndex; ++i) {
+        QAction* action = MenuItem(i);
+        if (!action)
+            continue;
+        const bool playable = GameItemPlayable(i);
+        action->setToolTip(playable ? QString() : why);
+        if (!playable)
+            action->setEnabled(false);
+    }
 }
 
 void TFormMain::RefreshMenuCaptions()
@@ -165,6 +224,12 @@ void TFormMain::RefreshMenuCaptions()
     if (QAction* online = MenuItem(menu::MMOnline)) {
         online->setVisible(memory_.settings.OnMoney && !OnlineAddress().isEmpty());
     }
+    const int language = LanguageInUse(memory_.settings);
+    for (int tag = 0; tag < kLanguageCount; ++tag)
+        if (QAction* item = MenuItem(menu::Russian + tag))
+            SetMenuCheck(item, tag == language);
+    MarkUnplayableItems();
+    SortGameMenus();
 }
 
 MenuInput TFormMain::MenuInputFor(int sender) const
@@ -199,7 +264,7 @@ void TFormMain::ApplyMenuDecision(const MenuDecision& decision)
     for (int i = 0; i < kMenuItemCount; ++i) {
         const std::optional<bool>& enabled = decision.enabled[static_cast<std::size_t>(i)];
         if (QAction* action = MenuItem(i); action && enabled.has_value())
-            action->setEnabled(*enabled);
+            action->setEnabled(*enabled && GameItemPlayable(i));
     }
 }
 
@@ -223,6 +288,9 @@ void TFormMain::MMGameClick(int sender)
             break;
     }
     ApplyMenuDecision(decision);
+    // Its item is disabled; a game without an engine would only show a table that does nothing.
+    if (!HasEngine(decision.gameId))
+        return;
     if (decision.dealStart == DealStart::NewDeal)
         CountAbandoned();
     StoreSetting(SettingId::LastGameId, decision.gameId);
@@ -308,9 +376,20 @@ void TFormMain::ShowHelp(std::string_view topic)
 {
     const int language = LanguageInUse(memory_.settings);
     const std::filesystem::path target = HelpTarget(folders_.programFolder, language, topic);
-    // A file URL, never a command line: the path goes to the desktop's handler as it stands.
-    if (!target.empty() &&
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(target.string()))))
+    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(target.string()));
+    if (!target.empty() && target.extension() != ".chm") {
+        // The pages are shown in the program's own window, whatever the desktop offers.
+        if (!helpWindow_)
+            helpWindow_ = new HelpWindow(this);
+        const QString title = QString(MenuItem(menu::MHelp)->text()).remove(QLatin1Char('&'));
+        helpWindow_->SetLanguage(language, title);
+        const std::filesystem::path home = HelpTarget(folders_.programFolder, language, help_topic::kIndex);
+        helpWindow_->ShowPage(page, QUrl::fromLocalFile(QString::fromStdString(home.string())));
+        return;
+    }
+    // A compiled help file is opened as a whole by the desktop's viewer: a file URL, never a
+    // command line, so the path goes to the handler as it stands.
+    if (!target.empty() && QDesktopServices::openUrl(page))
         return;
     const ShellText problem = target.empty() ? ShellText::HelpMissing : ShellText::HelpNoViewer;
     const QString name = target.empty() ? FromUtf8(kHelpNames[static_cast<std::size_t>(language)])

@@ -55,6 +55,12 @@ protected:
     StartFolders folders_;
 };
 
+// A menu caption as the user reads it, without its accelerator mark.
+QString Plain(const QAction* action)
+{
+    return QString(action->text()).remove(QLatin1Char('&'));
+}
+
 TEST_F(MainWindowTest, MenuHasEveryDesignedTopMenuInOrder)
 {
     TFormMain window(folders_);
@@ -62,7 +68,7 @@ TEST_F(MainWindowTest, MenuHasEveryDesignedTopMenuInOrder)
     QStringList visible;
     for (QAction* action : top)
         if (action->isVisible())
-            visible << action->text();
+            visible << Plain(action);
     EXPECT_EQ(visible, (QStringList{"Игра", "Дурак", "Пасьянсы 1", "Пасьянсы 2", "Другие игры", "Гадания",
                                     "Сеть", "Справка"}));
     // "Онлайн" exists but stays hidden without an address for it.
@@ -100,18 +106,19 @@ TEST_F(MainWindowTest, ChosenGameAndWindowSizeAreRememberedForTheNextStart)
 {
     {
         TFormMain window(folders_);
-        window.MenuItem(menu::MMScarf)->trigger();
+        window.MenuItem(menu::MMTransferTwo_wsigns)->trigger();
         window.resize(800, 600);
         window.close();
     }
     const Settings stored = StoredSettings();
-    EXPECT_EQ(stored.LastGameId, 61);
-    EXPECT_EQ(stored.LastGameVariant, 0);
+    EXPECT_EQ(stored.LastGameId, 18);
+    EXPECT_EQ(stored.LastGameVariant, 3);
     EXPECT_EQ(stored.WindowWidth, 800);
     EXPECT_EQ(stored.WindowHeight, 600);
 
     TFormMain next(folders_);
-    EXPECT_EQ(next.State().GameId, 61);
+    EXPECT_EQ(next.State().GameId, 18);
+    EXPECT_EQ(next.State().GameVariant, 3);
     EXPECT_EQ(next.size(), QSize(800, 600));
 }
 
@@ -141,10 +148,10 @@ TEST_F(MainWindowTest, LanguageMenuSwitchesEveryCaptionAndStoresTheChoice)
     window.MenuItem(menu::English)->trigger();
     EXPECT_EQ(window.CurrentSettings().Language, 1);
     EXPECT_EQ(StoredSettings().Language, 1);
-    EXPECT_NE(window.MenuItem(menu::MMDurak)->text(), QString("Дурак"));
+    EXPECT_NE(Plain(window.MenuItem(menu::MMDurak)), QString("Дурак"));
     EXPECT_FALSE(window.MenuItem(menu::MMDurak)->text().isEmpty());
     window.MenuItem(menu::Russian)->trigger();
-    EXPECT_EQ(window.MenuItem(menu::MMDurak)->text(), QString("Дурак"));
+    EXPECT_EQ(Plain(window.MenuItem(menu::MMDurak)), QString("Дурак"));
 }
 
 TEST_F(MainWindowTest, F9GoesFromGermanToRussianThenToEnglish)
@@ -154,7 +161,7 @@ TEST_F(MainWindowTest, F9GoesFromGermanToRussianThenToEnglish)
     ASSERT_EQ(window.CurrentSettings().Language, 2);
     window.SwitchLanguageByKey();
     EXPECT_EQ(window.CurrentSettings().Language, 0);
-    EXPECT_EQ(window.MenuItem(menu::MMDurak)->text(), QString("Дурак"));
+    EXPECT_EQ(Plain(window.MenuItem(menu::MMDurak)), QString("Дурак"));
     // A second press straight away is part of the same keystroke and changes nothing.
     window.SwitchLanguageByKey();
     EXPECT_EQ(window.CurrentSettings().Language, 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -33,6 +34,24 @@ std::string ReadShipped(int language)
     const auto path = LanguageFilePath(KARVOLINT_SOURCE_DIR, language);
     std::ifstream in(*path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A Latin or Russian letter in small case, as accelerators ignore case; other characters as they are.
+std::string LowerLetter(std::string letter)
+{
+    if (letter.size() == 1) {
+        letter[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0])));
+    } else if (letter.size() == 2 && static_cast<unsigned char>(letter[0]) == 0xD0) {
+        // А..П (D0 90..9F) become а..п (D0 B0..BF), Р..Я (D0 A0..AF) become р..я (D1 80..8F).
+        const unsigned char second = static_cast<unsigned char>(letter[1]);
+        if (second >= 0x90 && second <= 0x9F) {
+            letter[1] = static_cast<char>(second + 0x20);
+        } else if (second >= 0xA0 && second <= 0xAF) {
+            letter[0] = static_cast<char>(0xD1);
+            letter[1] = static_cast<char>(second - 0x20);
+        }
+    }
+    return letter;
 }
 
 // Placeholders such as "%1" or "%s", in the order they stand.
@@ -180,8 +199,30 @@ TEST(RussianMenuCaptions, AreTheDesignedCaptions)
 {
     const LanguageTexts russian = ParseLanguageFile(ReadShipped(kLanguageRussian));
     for (int index = 0; index < kMenuItemCount; ++index) {
-        EXPECT_EQ(Text(russian, kFirstMenuCaptionText + index), MenuItemCaption(index))
-            << "menu item " << index;
+        // The top menus carry an accelerator mark, which the caption on screen does not show.
+        std::string caption = Text(russian, kFirstMenuCaptionText + index);
+        std::erase(caption, '&');
+        EXPECT_EQ(caption, MenuItemCaption(index)) << "menu item " << index;
+    }
+}
+
+// Alt and a letter open each top menu, in every language: each carries one accelerator mark, and no
+// two share a letter.
+TEST_P(LanguageFileTest, EveryTopMenuHasItsOwnAccelerator)
+{
+    constexpr std::array<int, 9> kTopMenus = {0, 1, 2, 3, 4, 5, 7, 8, 224};
+    std::set<std::string> letters;
+    for (const int index : kTopMenus) {
+        const std::string& caption = Text(File().texts, kFirstMenuCaptionText + index);
+        const std::size_t mark = caption.find('&');
+        ASSERT_NE(mark, std::string::npos) << "menu item " << index << ": " << caption;
+        EXPECT_EQ(caption.find('&', mark + 1), std::string::npos) << caption;
+        // The letter after the mark, one UTF-8 sequence long.
+        std::size_t end = mark + 2;
+        while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0) == 0x80)
+            ++end;
+        const std::string letter = LowerLetter(caption.substr(mark + 1, end - mark - 1));
+        EXPECT_TRUE(letters.insert(letter).second) << "menu item " << index << " repeats " << letter;
     }
 }
 
