@@ -59,7 +59,8 @@ TEST_F(HelpWindowTest, GoesBackForwardAndHomeAndStaysInsideTheHelp)
 
     help->FollowLink(QUrl(QStringLiteral("html/3_1_durak.htm")));
     const QUrl durak = help->Browser()->source();
-    EXPECT_TRUE(durak.toLocalFile().endsWith(QStringLiteral("html/3_1_durak.htm"))) << durak.toString().toStdString();
+    EXPECT_TRUE(durak.toLocalFile().endsWith(QStringLiteral("html/3_1_durak.htm")))
+        << durak.toString().toStdString();
     EXPECT_TRUE(help->BackAction()->isEnabled());
     help->BackAction()->trigger();
     EXPECT_EQ(help->Browser()->source(), home);

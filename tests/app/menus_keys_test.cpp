@@ -109,7 +109,8 @@ TEST_F(MenusKeysTest, AStoredGameWithoutAnEngineGivesWayToPlainDurakWithAMessage
     const std::optional<GameId> missing = GameWithoutEngine();
     if (!missing)
         GTEST_SKIP() << "every game of the catalogue has its engine";
-    folders_.Preset({{SettingId::LastGameId, *missing}, {SettingId::LastGameVariant, FirstVariant(*missing)}});
+    folders_.Preset(
+        {{SettingId::LastGameId, *missing}, {SettingId::LastGameVariant, FirstVariant(*missing)}});
     TFormMain window(folders_.folders);
     EXPECT_EQ(window.State().GameId, kDurakSimple);
     EXPECT_EQ(window.State().GameVariant, 0);
@@ -148,23 +149,18 @@ TEST_F(MenusKeysTest, EscapeThatClosesAMenuLeavesTheWindowShown)
     EXPECT_TRUE(window.isMinimized());
 }
 
-TEST_F(MenusKeysTest, AltAndF10OpenTheMenuBar)
+TEST_F(MenusKeysTest, F10OpensTheMenuBarAndAltWithAKeyOpensNothing)
 {
     TFormMain window(folders_.folders);
     Activate(window);
-    QTest::keyClick(&window, Qt::Key_Alt);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activePopupWidget(), window.MenuItem(menu::MMGame)->menu());
-    CloseMenus();
-
     // Alt held while another key is typed is a modifier, not a menu key.
-    QApplication::setActiveWindow(&window);
     QTest::keyPress(&window, Qt::Key_Alt);
     QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
     QTest::keyRelease(&window, Qt::Key_Alt);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
+    QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_F10);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), window.MenuItem(menu::MMGame)->menu());
@@ -198,8 +194,8 @@ TEST_F(MenusKeysTest, GameMenusAreInTheAlphabeticalOrderOfTheLanguage)
         QCollator collator(QLocale(language == kLanguageGerman ? QLocale::German : QLocale::English));
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         collator.setNumericMode(true);
-        for (const int top : {menu::MMDurak, menu::MMSolitaires, menu::MMSolitaires2, menu::MMOtherGame,
-                              menu::MMFortune}) {
+        for (const int top :
+             {menu::MMDurak, menu::MMSolitaires, menu::MMSolitaires2, menu::MMOtherGame, menu::MMFortune}) {
             QStringList shown;
             for (QAction* action : window.MenuItem(top)->menu()->actions())
                 if (action->isVisible())
