@@ -43,9 +43,9 @@ QString PageTitle(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QFileInfo(path).completeBaseName();
-    static const QRegularExpression kTitle(QStringLiteral("<title>(.*?)</title>"),
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression kTitle(
+        QStringLiteral("<title>(.*?)</title>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = kTitle.match(QString::fromUtf8(file.read(64 * 1024)));
     QString title = match.hasMatch() ? match.captured(1).simplified() : QString();
     if (title.endsWith(QString::fromUtf8(kTitleTail)))
@@ -67,12 +67,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     index_ = new QListWidget(this);
     index_->setObjectName(QStringLiteral("HelpIndex"));
-    connect(index_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        browser_->setSource(item->data(Qt::UserRole).toUrl());
-    });
-    connect(index_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        browser_->setSource(item->data(Qt::UserRole).toUrl());
-    });
+    connect(index_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { browser_->setSource(item->data(Qt::UserRole).toUrl()); });
+    connect(index_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { browser_->setSource(item->data(Qt::UserRole).toUrl()); });
 
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -165,8 +163,8 @@ void HelpWindow::FillIndex()
     };
     std::vector<Entry> entries;
     const QDir pages(start.absoluteDir().filePath(QString::fromLatin1(kPagesFolder)));
-    for (const QFileInfo& page : pages.entryInfoList({QStringLiteral("*.htm"), QStringLiteral("*.html")},
-                                                     QDir::Files, QDir::Name))
+    for (const QFileInfo& page :
+         pages.entryInfoList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files, QDir::Name))
         entries.push_back({PageTitle(page.absoluteFilePath()), QUrl::fromLocalFile(page.absoluteFilePath())});
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.title.localeAwareCompare(b.title) < 0; });
