@@ -107,6 +107,10 @@ bool TimelinePlayer::RunInstant(const Cue& cue)
         case CueKind::Lift:
             view_->LiftCard(cue.a, cue.b, cue.c ? -kLiftPixels : kLiftPixels);
             return true;
+        case CueKind::Blink:
+            if (handlers_.suitSymbol)
+                handlers_.suitSymbol(cue.a);
+            return true;
         case CueKind::Flight:
         case CueKind::Pause:
         case CueKind::Sound:

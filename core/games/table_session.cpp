@@ -36,6 +36,11 @@ void TableSession::SetNetRole(int netRole)
     netRole_ = netRole;
 }
 
+void TableSession::SetMinutesRunning(std::function<int()> clock)
+{
+    minutesRunning_ = std::move(clock);
+}
+
 void TableSession::BindEngine()
 {
     engine_.reset();
@@ -49,6 +54,7 @@ void TableSession::BindEngine()
     deps.network = netRole_ != kNoNetRole;
     deps.beforeUserMove = beforeUserMove_;
     deps.dealEndTest = dealEndTest_;
+    deps.minutesRunning = minutesRunning_;
     engine_ = entry->ops->engine(deps);
 }
 

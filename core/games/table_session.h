@@ -34,6 +34,8 @@ public:
     void SetDealEndTest(DealEndHook test);
     // Network facts the pointer layer needs.
     void SetNetRole(int netRole);
+    // The whole minutes the program has been running, for the computer players that watch the clock.
+    void SetMinutesRunning(std::function<int()> clock);
 
     // A setting changed during the deal (the keys' sort order, the settings dialog): the engine
     // reads the new rules and order from now on.
@@ -93,6 +95,7 @@ private:
     int netRole_ = kNoNetRole;
     std::function<void(const GameState&)> beforeUserMove_;
     DealEndHook dealEndTest_;
+    std::function<int()> minutesRunning_;
 };
 
 }  // namespace karvolint

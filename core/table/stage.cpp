@@ -77,6 +77,16 @@ void Stage::DealOver()
     Add(CueKind::DealOver);
 }
 
+void Stage::BlinkSuit(int suit, int phases, int phaseMs)
+{
+    for (int phase = 0; phase < phases; ++phase) {
+        // Counted from the end, so that the last phase always shows the suit.
+        const bool shown = (phases - phase) % 2 == 1;
+        Add(CueKind::Blink, shown ? suit : kNoTrumpPicture);
+        Pause(phaseMs);
+    }
+}
+
 std::optional<std::pair<int, int>> Stage::PlaceOf(const GameState& state, int pile, int slot) const
 {
     if (!recording_ || !painter_)

@@ -40,6 +40,9 @@ enum class CueKind : std::uint8_t {
     // A solved patience: card faces rain over the table until the user presses on it, for at most
     // kVictorySeconds (core/table/victory.h). What follows waits until it has ended.
     Victory,
+    // One phase of a blinking suit symbol on the tile beside the trump panel: show picture `a`, a suit
+    // 0..3 or kNoTrumpPicture. Each phase is followed by the Pause that it lasts.
+    Blink,
 };
 
 // One card travelling across the table.
@@ -103,6 +106,9 @@ public:
     void Lift(int pile, int slot, bool up);
     void DealOver();
     void Victory() { Add(CueKind::Victory); }
+    // The suit symbol blinks: `phases` phases of `phaseMs` each, alternating between the no-suit
+    // picture and `suit`, so that the suit is shown at the end.
+    void BlinkSuit(int suit, int phases, int phaseMs);
 
     // Where card `slot` of `pile` is drawn in the picture of `state`, as the painter places it;
     // nothing when the stage records nothing or the card is not drawn. Engines fly their cards
