@@ -108,7 +108,8 @@ private:
     // and the menu checks.
     void PutGameOnTable(GameId gameId, GameVariant gameVariant, ScoreReset scoreReset);
     void StartNewDeal();
-    void LayOut();
+    // The window's size, side and the Domino offsets the table is laid out with.
+    LayoutInputs CurrentLayoutInputs() const;
     // Composes the table from the state and shows it.
     void Redraw();
     void LoadStore();
@@ -150,7 +151,7 @@ private:
     // nothing.
     bool LoadIntoTable(SnapshotSource source, const std::filesystem::path& file = {});
     // Lays out and shows a position just read, and takes the game up where it stood.
-    void TakeUpRestoredGame();
+    void TakeUpRestoredGame(bool replayOpening);
     // The Message cue: the result box or a plain message; the answer to a result starts what
     // follows once the timeline has been played.
     void ShowMessageCue(int message, int prefix, int mode);

@@ -82,15 +82,15 @@ void TimelinePlayer::VictoryEnded()
 
 bool TimelinePlayer::RunInstant(const Cue& cue)
 {
-    switch (cue.kind) {
+    switch (cue.Kind()) {
         case CueKind::Frame:
-            if (cue.scene)
-                view_->ShowScene(*cue.scene,
+            if (const FrameCue& frame = cue.As<FrameCue>(); frame.scene)
+                view_->ShowScene(*frame.scene,
                                  handlers_.backImage ? handlers_.backImage() : kFirstBackImageIndex);
             return true;
         case CueKind::Caption:
             if (handlers_.caption)
-                handlers_.caption(cue.a, cue.b);
+                handlers_.caption(cue.As<CaptionCue>().status, cue.As<CaptionCue>().button);
             return true;
         case CueKind::ShowPanels:
             if (handlers_.showPanels)
@@ -98,18 +98,20 @@ bool TimelinePlayer::RunInstant(const Cue& cue)
             return true;
         case CueKind::Message:
             if (handlers_.message)
-                handlers_.message(cue.a, cue.b, cue.c);
+                handlers_.message(cue.As<MessageCue>().text, cue.As<MessageCue>().prefix,
+                                  cue.As<MessageCue>().resultMode);
             return true;
         case CueKind::DealOver:
             if (handlers_.dealOver)
                 handlers_.dealOver();
             return true;
         case CueKind::Lift:
-            view_->LiftCard(cue.a, cue.b, cue.c ? -kLiftPixels : kLiftPixels);
+            view_->LiftCard(cue.As<LiftCue>().pile, cue.As<LiftCue>().slot,
+                            cue.As<LiftCue>().up ? -kLiftPixels : kLiftPixels);
             return true;
         case CueKind::Blink:
             if (handlers_.suitSymbol)
-                handlers_.suitSymbol(cue.a);
+                handlers_.suitSymbol(cue.As<BlinkCue>().picture);
             return true;
         case CueKind::Flight:
         case CueKind::Pause:
@@ -128,25 +130,25 @@ void TimelinePlayer::Next()
         if (fastForward_) {
             // Only the last frame of what is skipped needs painting; the rest still informs the
             // window of what the engine said.
-            if (cue.kind == CueKind::Frame) {
+            if (cue.Kind() == CueKind::Frame) {
                 const bool laterFrame = std::any_of(queue_.begin(), queue_.end(),
-                                                    [](const Cue& c) { return c.kind == CueKind::Frame; });
+                                                    [](const Cue& c) { return c.Kind() == CueKind::Frame; });
                 if (laterFrame)
                     continue;
             }
-            if (cue.kind == CueKind::Lift)
+            if (cue.Kind() == CueKind::Lift)
                 continue;
             RunInstant(cue);
             continue;
         }
         if (RunInstant(cue))
             continue;
-        switch (cue.kind) {
+        switch (cue.Kind()) {
             case CueKind::Flight:
-                StartFlight(cue.flight);
+                StartFlight(cue.As<FlightCue>());
                 return;
             case CueKind::Pause:
-                Wait(cue.a);
+                Wait(cue.As<PauseCue>().ms);
                 return;
             case CueKind::Victory:
                 if (!handlers_.victory)
@@ -156,7 +158,9 @@ void TimelinePlayer::Next()
                 handlers_.victory();
                 return;
             case CueKind::Sound: {
-                const int hold = handlers_.sound ? handlers_.sound(cue.a, cue.b) : 0;
+                const int hold = handlers_.sound
+                                     ? handlers_.sound(cue.As<SoundCue>().effect, cue.As<SoundCue>().phrase)
+                                     : 0;
                 if (hold > 0) {
                     Wait(hold);
                     return;

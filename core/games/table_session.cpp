@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "core/games/catalogue.h"
+#include "core/games/score_reset.h"
 
 namespace karvolint {
 
-TableSession::TableSession(GameState& state, const Settings& settings, const TableLayout& layout, Rng& rng)
+TableSession::TableSession(GameState& state, const Settings& settings, TableLayout& layout, Rng& rng)
     : state_(state),
       settings_(settings),
       layout_(layout),
@@ -31,6 +32,17 @@ void TableSession::SetDealEndTest(DealEndHook test)
     dealEndTest_ = std::move(test);
 }
 
+void TableSession::SetRestartPoint(std::function<void(const GameState&)> hook)
+{
+    restartPoint_ = std::move(hook);
+}
+
+void TableSession::SetDealEnd(DealEnd* dealEnd)
+{
+    dealEnd_ = dealEnd;
+    dealEndTest_ = dealEnd != nullptr ? dealEnd->Hook() : DealEndHook{};
+}
+
 void TableSession::SetNetRole(int netRole)
 {
     netRole_ = netRole;
@@ -39,6 +51,86 @@ void TableSession::SetNetRole(int netRole)
 void TableSession::SetMinutesRunning(std::function<int()> clock)
 {
     minutesRunning_ = std::move(clock);
+}
+
+void TableSession::TakeStoredGame(GameId id, GameVariant variant, int extraPlayers, double startTime)
+{
+    engine_.reset();
+    state_.GameId = id;
+    state_.GameVariant = variant;
+    state_.ExtraPlayers = extraPlayers;
+    state_.TurnPlayer = kTurnUndecided;
+    state_.DealNumber = 1;
+    ApplyScoreReset(state_, GameRow(id).scoreReset, settings_);
+    state_.GameStartTime = startTime;
+}
+
+void TableSession::ChooseGame(GameId id, GameVariant variant, ScoreReset reset)
+{
+    engine_.reset();
+    state_.GameId = id;
+    state_.GameVariant = variant;
+    state_.GameOnTable = true;
+    ApplyScoreReset(state_, reset, settings_);
+}
+
+void TableSession::RenewGame(ScoreReset reset)
+{
+    state_.GameOnTable = true;
+    ApplyScoreReset(state_, reset, settings_);
+}
+
+void TableSession::LayOut(const LayoutInputs& layout)
+{
+    LayoutTable(state_, layout_, layout);
+}
+
+TableSession::DealAnswer TableSession::Deal(const NewDealInputs& inputs, const LayoutInputs& layout)
+{
+    DealAnswer answer;
+    const NewDealResult result = NewDeal(state_, settings_, rng_, deals_, inputs);
+    if (!result.dealt)
+        return answer;
+    answer.dealt = true;
+    for (DealCue cue : result.cues) {
+        switch (cue) {
+            case DealCue::ComputeLayout:
+                LayOut(layout);
+                break;
+            case DealCue::SaveRestartSnapshot:
+                if (restartPoint_)
+                    restartPoint_(state_);
+                break;
+            case DealCue::ShowDeal:
+                answer.timeline = ShowDeal(layout.window);
+                break;
+            case DealCue::AllowTableShortcuts:
+            case DealCue::RefreshStatistics:
+            case DealCue::RestartAssistant:
+                answer.cues.push_back(cue);
+                break;
+        }
+    }
+    return answer;
+}
+
+LoadResult TableSession::Load(SnapshotSource source, const SavedGamePlaces& places, const LoadInputs& inputs)
+{
+    return LoadSnapshot(state_, source, places, inputs);
+}
+
+Timeline TableSession::TakeUp(const LayoutInputs& layout, bool replayOpening)
+{
+    LayOut(layout);
+    return replayOpening ? ShowDeal(layout.window) : Resume();
+}
+
+Timeline TableSession::Resize(const LayoutInputs& layout)
+{
+    if (state_.GameOnTable)
+        LayOut(layout);
+    stage_.Frame(state_);
+    return stage_.Take();
 }
 
 void TableSession::BindEngine()
@@ -100,7 +192,7 @@ Timeline TableSession::Finish()
     // A command that changed the table ends on a frame of it, so that what the window shows after
     // the last caption is exactly the state.
     Timeline timeline = stage_.Take();
-    if (!timeline.empty() && timeline.back().kind != CueKind::Frame) {
+    if (!timeline.empty() && timeline.back().Kind() != CueKind::Frame) {
         stage_.Frame(state_);
         Timeline last = stage_.Take();
         timeline.insert(timeline.end(), last.begin(), last.end());
@@ -168,10 +260,36 @@ Timeline TableSession::ChooseSuit(int suit)
     return Finish();
 }
 
-Timeline TableSession::Run(const std::function<void(GameState&, Stage&)>& command)
+Timeline TableSession::AnswerResult(int choice, EndFollowUp& follow)
 {
-    command(state_, stage_);
+    follow = dealEnd_ != nullptr ? dealEnd_->Answer(state_, stage_, choice) : EndFollowUp::None;
     return stage_.Take();
+}
+
+Timeline TableSession::StartCheatCheck()
+{
+    if (dealEnd_ != nullptr)
+        dealEnd_->StartCheatCheck(state_, stage_);
+    return stage_.Take();
+}
+
+Timeline TableSession::CheatCheckPick(int slot)
+{
+    if (dealEnd_ != nullptr)
+        dealEnd_->CheatCheckPick(state_, stage_, slot);
+    return stage_.Take();
+}
+
+void TableSession::KeepCaption(int status, int button)
+{
+    state_.StatusCode = status;
+    if (button != kNoCaption)
+        state_.ButtonCode = button;
+}
+
+void TableSession::VictoryShown(bool running)
+{
+    state_.VictoryAnimation = running;
 }
 
 bool TableSession::DealOver() const

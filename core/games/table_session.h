@@ -9,10 +9,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/games/catalogue.h"
+#include "core/games/deal_end.h"
 #include "core/games/engine.h"
+#include "core/persist/saved_games.h"
 #include "core/persist/settings.h"
 #include "core/table/deal_animation.h"
 #include "core/table/layout.h"
+#include "core/table/new_deal.h"
 #include "core/table/pointer.h"
 #include "core/table/rng.h"
 #include "core/table/stage.h"
@@ -23,7 +27,7 @@ namespace karvolint {
 class TableSession {
 public:
     // The referenced objects belong to the window and outlive the session.
-    TableSession(GameState& state, const Settings& settings, const TableLayout& layout, Rng& rng);
+    TableSession(GameState& state, const Settings& settings, TableLayout& layout, Rng& rng);
 
     // The painter of the Frame cues; without one the session records no timelines (the cli).
     void SetPainter(ScenePainter painter);
@@ -32,10 +36,45 @@ public:
     void SetBeforeUserMove(std::function<void(const GameState&)> hook);
     // The full deal-end test of the window; without one the plain Durak end is used.
     void SetDealEndTest(DealEndHook test);
+    // Called with the dealt position before the deal's opening is played, for the restart point.
+    void SetRestartPoint(std::function<void(const GameState&)> hook);
+    // The end of a deal with its result box and cheat check; the session answers the box through it.
+    void SetDealEnd(DealEnd* dealEnd);
     // Network facts the pointer layer needs.
     void SetNetRole(int netRole);
     // The whole minutes the program has been running, for the computer players that watch the clock.
     void SetMinutesRunning(std::function<int()> clock);
+
+    // ---- The game on the table ----
+
+    // At start: the game remembered from the last run stands on the table, not yet dealt, with the
+    // running scores of a new match (Poker's money included).
+    void TakeStoredGame(GameId id, GameVariant variant, int extraPlayers, double startTime);
+    // A game chosen from the menu becomes the game on the table; `reset` clears what a new match of
+    // it clears.
+    void ChooseGame(GameId id, GameVariant variant, ScoreReset reset);
+    // "Новая" on the game on the table, with what its reset clears.
+    void RenewGame(ScoreReset reset);
+
+    // Deals the game on the table for the window `layout` describes, saves the restart point and
+    // shows the deal with its opening. Answers whether it was dealt, what the window does besides
+    // (the shortcuts, the statistics, the card-tracking window) and the timeline.
+    struct DealAnswer {
+        bool dealt = false;
+        std::vector<DealCue> cues;
+        Timeline timeline;
+    };
+    DealAnswer Deal(const NewDealInputs& inputs, const LayoutInputs& layout);
+
+    // Reads a saved position into the table (undo, restart, a chosen file): a refused one changes
+    // nothing and answers its message.
+    LoadResult Load(SnapshotSource source, const SavedGamePlaces& places, const LoadInputs& inputs);
+    // Takes up the position just read: laid out for the window and played on where it stood. A
+    // restart replays the deal's opening exactly as a new deal plays it.
+    Timeline TakeUp(const LayoutInputs& layout, bool replayOpening);
+
+    // The window changed its size: the table is laid out again.
+    Timeline Resize(const LayoutInputs& layout);
 
     // A setting changed during the deal (the keys' sort order, the settings dialog): the engine
     // reads the new rules and order from now on.
@@ -63,9 +102,20 @@ public:
     // A suit button of the trump panel.
     Timeline ChooseSuit(int suit);
 
-    // Any other command of the window on the game (the answer to the result box, the cheat check's
-    // pick): it records on the session's stage like the engines do.
-    Timeline Run(const std::function<void(GameState&, Stage&)>& command);
+    // ---- The result box and the cheat check ----
+
+    // The result box was answered with EndChoice `choice`; `follow` says what the window does next.
+    Timeline AnswerResult(int choice, EndFollowUp& follow);
+    Timeline StartCheatCheck();
+    // During the cheat check a click names the card in hand slot `slot`.
+    Timeline CheatCheckPick(int slot);
+
+    // ---- What the window reports back ----
+
+    // The comment and the button caption now shown, as the game keeps them.
+    void KeepCaption(int status, int button);
+    // The victory celebration started or ended.
+    void VictoryShown(bool running);
 
     // The deal on the table has ended; the engine takes no more moves until the next deal.
     bool DealOver() const;
@@ -80,10 +130,11 @@ private:
     void BindEngine();
     TableCommand Command();
     Timeline Finish();
+    void LayOut(const LayoutInputs& layout);
 
     GameState& state_;
     const Settings& settings_;
-    const TableLayout& layout_;
+    TableLayout& layout_;
     Rng& rng_;
     ScenePainter painter_;
     Stage stage_;
@@ -94,8 +145,11 @@ private:
     PointerFacts facts_;
     int netRole_ = kNoNetRole;
     std::function<void(const GameState&)> beforeUserMove_;
+    std::function<void(const GameState&)> restartPoint_;
     DealEndHook dealEndTest_;
     std::function<int()> minutesRunning_;
+    DealEnd* dealEnd_ = nullptr;
+    DealSession deals_;
 };
 
 }  // namespace karvolint

@@ -36,13 +36,17 @@ void ExchangeBlock(Slots& slots, int end, int cards)
 template <int kCards>
 void ShufflePositions(std::array<std::uint8_t, kDeckSize>& order, Rng& rng, int passes)
 {
-    int position = rng.Below(kDeckSize);
+    // The generator is worked on a copy: a byte written to `order` may alias anything, so the
+    // caller's generator would be stored and loaded again at every step.
+    Rng local = rng;
+    int position = local.Below(kDeckSize);
     for (int pass = 0; pass < passes; ++pass) {
         for (int step = 0; step < kDeckSize; ++step) {
             ExchangeBlock(order, std::max(position, kCards - 1), kCards);
-            position = rng.Below(kDeckSize);
+            position = local.Below(kDeckSize);
         }
     }
+    rng = local;
 }
 
 }  // namespace

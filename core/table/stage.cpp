@@ -6,18 +6,6 @@ namespace karvolint {
 
 Stage::Stage(ScenePainter painter) : recording_(true), painter_(std::move(painter)) {}
 
-void Stage::Add(CueKind kind, int a, int b, int c)
-{
-    if (!recording_)
-        return;
-    Cue cue;
-    cue.kind = kind;
-    cue.a = a;
-    cue.b = b;
-    cue.c = c;
-    cues_.push_back(std::move(cue));
-}
-
 void Stage::Frame(const GameState& state)
 {
     if (!recording_)
@@ -25,56 +13,55 @@ void Stage::Frame(const GameState& state)
     auto scene = std::make_shared<Scene>();
     if (painter_)
         painter_(state, *scene);
-    Cue cue;
-    cue.kind = CueKind::Frame;
-    cue.scene = std::move(scene);
-    cues_.push_back(std::move(cue));
+    Add(FrameCue{std::move(scene)});
 }
 
 void Stage::Flight(const FlightCue& flight)
 {
-    if (!recording_ || (flight.fromX == flight.toX && flight.fromY == flight.toY))
+    if (flight.fromX == flight.toX && flight.fromY == flight.toY)
         return;
-    Cue cue;
-    cue.kind = CueKind::Flight;
-    cue.flight = flight;
-    cues_.push_back(std::move(cue));
+    Add(flight);
 }
 
 void Stage::Pause(int ms)
 {
     if (ms > 0)
-        Add(CueKind::Pause, ms);
+        Add(PauseCue{ms});
 }
 
 void Stage::Sound(int effect, int phrase)
 {
-    Add(CueKind::Sound, effect, phrase);
+    Add(SoundCue{effect, phrase});
 }
 
 void Stage::Caption(int status, int button)
 {
-    Add(CueKind::Caption, status, button);
+    Add(CaptionCue{status, button});
 }
 
 void Stage::ShowPanels()
 {
-    Add(CueKind::ShowPanels);
+    Add(ShowPanelsCue{});
 }
 
 void Stage::Message(int text, int prefix, int resultMode)
 {
-    Add(CueKind::Message, text, prefix, resultMode);
+    Add(MessageCue{text, prefix, resultMode});
 }
 
 void Stage::Lift(int pile, int slot, bool up)
 {
-    Add(CueKind::Lift, pile, slot, up ? 1 : 0);
+    Add(LiftCue{pile, slot, up});
 }
 
 void Stage::DealOver()
 {
-    Add(CueKind::DealOver);
+    Add(DealOverCue{});
+}
+
+void Stage::Victory()
+{
+    Add(VictoryCue{});
 }
 
 void Stage::BlinkSuit(int suit, int phases, int phaseMs)
@@ -82,7 +69,7 @@ void Stage::BlinkSuit(int suit, int phases, int phaseMs)
     for (int phase = 0; phase < phases; ++phase) {
         // Counted from the end, so that the last phase always shows the suit.
         const bool shown = (phases - phase) % 2 == 1;
-        Add(CueKind::Blink, shown ? suit : kNoTrumpPicture);
+        Add(BlinkCue{shown ? suit : kNoTrumpPicture});
         Pause(phaseMs);
     }
 }

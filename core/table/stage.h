@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/table/scene.h"
@@ -40,7 +41,7 @@ enum class CueKind : std::uint8_t {
     // A solved patience: card faces rain over the table until the user presses on it, for at most
     // kVictorySeconds (core/table/victory.h). What follows waits until it has ended.
     Victory,
-    // One phase of a blinking suit symbol on the tile beside the trump panel: show picture `a`, a suit
+    // One phase of a blinking suit symbol on the tile beside the trump panel: show `picture`, a suit
     // 0..3 or kNoTrumpPicture. Each phase is followed by the Pause that it lasts.
     Blink,
 };
@@ -67,18 +68,57 @@ struct FlightCue {
     bool operator==(const FlightCue&) const = default;
 };
 
-struct Cue {
-    CueKind kind = CueKind::Frame;
-    // Pause: milliseconds. Sound: effect. Caption: status. Message: text. Lift: pile.
-    int a = 0;
-    // Sound: phrase. Caption: button. Message: prefix text. Lift: slot.
-    int b = 0;
-    // Message: result mode. Lift: 1 up, 0 down.
-    int c = 0;
-    FlightCue flight;
-    // Frame only: the table to show. Shared, so that copying a timeline stays cheap.
+struct FrameCue {
+    // The table to show. Shared, so that copying a timeline stays cheap.
     std::shared_ptr<const Scene> scene;
 };
+struct PauseCue {
+    int ms = 0;
+};
+struct SoundCue {
+    int effect = 0;
+    // kNoSound for none.
+    int phrase = -1;
+};
+struct CaptionCue {
+    int status = -1;
+    // -1 leaves the button's caption as it is.
+    int button = -1;
+};
+struct ShowPanelsCue {};
+struct MessageCue {
+    int text = 0;
+    // A text shown before the message, -1 for none.
+    int prefix = -1;
+    int resultMode = 0;
+};
+struct LiftCue {
+    int pile = 0;
+    int slot = 0;
+    bool up = true;
+};
+struct DealOverCue {};
+struct VictoryCue {};
+struct BlinkCue {
+    // A suit 0..3, or kNoTrumpPicture for the phase that shows no suit.
+    int picture = 0;
+};
+
+// One cue of a timeline; its kind is the alternative it holds, in the order of CueKind.
+struct Cue {
+    std::variant<FrameCue, FlightCue, PauseCue, SoundCue, CaptionCue, ShowPanelsCue, MessageCue, LiftCue,
+                 DealOverCue, VictoryCue, BlinkCue>
+        payload;
+
+    CueKind Kind() const { return static_cast<CueKind>(payload.index()); }
+    template <typename T>
+    const T& As() const
+    {
+        return std::get<T>(payload);
+    }
+};
+
+static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Blink) + 1);
 
 using Timeline = std::vector<Cue>;
 
@@ -105,7 +145,7 @@ public:
     void Message(int text, int prefix, int resultMode);
     void Lift(int pile, int slot, bool up);
     void DealOver();
-    void Victory() { Add(CueKind::Victory); }
+    void Victory();
     // The suit symbol blinks: `phases` phases of `phaseMs` each, alternating between the no-suit
     // picture and `suit`, so that the suit is shown at the end.
     void BlinkSuit(int suit, int phases, int phaseMs);
@@ -120,7 +160,12 @@ public:
     Timeline Take();
 
 private:
-    void Add(CueKind kind, int a = 0, int b = 0, int c = 0);
+    template <typename T>
+    void Add(T cue)
+    {
+        if (recording_)
+            cues_.push_back(Cue{std::move(cue)});
+    }
 
     bool recording_ = false;
     ScenePainter painter_;

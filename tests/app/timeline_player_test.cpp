@@ -40,31 +40,24 @@ protected:
     {
         auto scene = std::make_shared<Scene>();
         scene->background = background;
-        Cue cue;
-        cue.kind = CueKind::Frame;
-        cue.scene = scene;
-        return cue;
+        return Cue{FrameCue{scene}};
     }
 
-    static Cue Make(CueKind kind, int a = 0, int b = 0)
-    {
-        Cue cue;
-        cue.kind = kind;
-        cue.a = a;
-        cue.b = b;
-        return cue;
-    }
+    static Cue Pause(int ms) { return Cue{PauseCue{ms}}; }
+    static Cue Sound(int effect) { return Cue{SoundCue{effect, -1}}; }
+    static Cue Caption(int status, int button) { return Cue{CaptionCue{status, button}}; }
+    static Cue Message(int text) { return Cue{MessageCue{text, -1, 0}}; }
+    static Cue DealOver() { return Cue{DealOverCue{}}; }
 
     static Cue FlightTo(int x, int y)
     {
-        Cue cue;
-        cue.kind = CueKind::Flight;
-        cue.flight.fromX = 10;
-        cue.flight.fromY = 10;
-        cue.flight.toX = x;
-        cue.flight.toY = y;
-        cue.flight.speed = 100;
-        return cue;
+        FlightCue flight;
+        flight.fromX = 10;
+        flight.fromY = 10;
+        flight.toX = x;
+        flight.toY = y;
+        flight.speed = 100;
+        return Cue{flight};
     }
 
     // Lets the event loop run until the player is done or the time is up.
@@ -86,8 +79,7 @@ TEST_F(TimelinePlayerTest, PlaysCuesInOrderAndWaitsForPauses)
 {
     QElapsedTimer clock;
     clock.start();
-    player_->Play({FrameWith(3), Make(CueKind::Sound, 1, -1), Make(CueKind::Pause, 120),
-                   Make(CueKind::Caption, 4, 5), FrameWith(7), Make(CueKind::DealOver)});
+    player_->Play({FrameWith(3), Sound(1), Pause(120), Caption(4, 5), FrameWith(7), DealOver()});
     // Everything before the pause happens at once; the rest waits for it.
     EXPECT_TRUE(player_->Playing());
     EXPECT_EQ(log_, (std::vector<std::string>{"sound 1"}));
@@ -109,8 +101,8 @@ TEST_F(TimelinePlayerTest, FlightTakesTimeAndEndsAtItsTarget)
 
 TEST_F(TimelinePlayerTest, FastForwardSkipsWaitingButKeepsWhatTheWindowMustKnow)
 {
-    player_->Play({FrameWith(1), Make(CueKind::Pause, 5000), FlightTo(300, 300), Make(CueKind::Sound, 2, -1),
-                   Make(CueKind::Caption, 1, 1), FrameWith(4), Make(CueKind::Message, 9), FrameWith(6)});
+    player_->Play({FrameWith(1), Pause(5000), FlightTo(300, 300), Sound(2), Caption(1, 1), FrameWith(4),
+                   Message(9), FrameWith(6)});
     ASSERT_TRUE(player_->Playing());
     player_->FastForward();
     EXPECT_FALSE(player_->Playing());
@@ -121,8 +113,8 @@ TEST_F(TimelinePlayerTest, FastForwardSkipsWaitingButKeepsWhatTheWindowMustKnow)
 
 TEST_F(TimelinePlayerTest, TimelinesQueueBehindEachOther)
 {
-    player_->Play({Make(CueKind::Pause, 50), Make(CueKind::Caption, 1, -1)});
-    player_->Play({Make(CueKind::Caption, 2, -1)});
+    player_->Play({Pause(50), Caption(1, -1)});
+    player_->Play({Caption(2, -1)});
     ASSERT_TRUE(WaitUntilDone(3000));
     EXPECT_EQ(log_, (std::vector<std::string>{"caption 1 -1", "caption 2 -1"}));
 }

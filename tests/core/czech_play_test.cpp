@@ -41,7 +41,7 @@ TEST_P(CzechKeepsTurnTest, TheOpponentDrawsAndTheUserMovesAgain)
     EXPECT_EQ(HandOf(1), SortedNames(c.computerAfter));
     EXPECT_EQ(State().TurnPlayer, kUser);
     EXPECT_EQ(LastCaption(), (Caption{kCommentYourMove, kButtonDraw}));
-    EXPECT_EQ(CountCues(CueKind::Pause, kComputerCardMs), 0) << "the computer must not have moved";
+    EXPECT_EQ(CountPauses(kComputerCardMs), 0) << "the computer must not have moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CzechKeepsTurnTest,
@@ -64,7 +64,7 @@ TEST_F(CzechPlayTest, APlainCardPassesTheTurnAndTheComputerPlaysItsWeakestFittin
     EXPECT_EQ(LineCards(), "8H 10H 9H");
     EXPECT_EQ(PileNames(State(), PlayLog), "8H 10H 9H");
     EXPECT_EQ(HandOf(1), SortedNames("10S KH"));
-    EXPECT_EQ(CountCues(CueKind::Pause, kComputerCardMs), 1);
+    EXPECT_EQ(CountPauses(kComputerCardMs), 1);
     EXPECT_EQ(State().TurnPlayer, kUser);
     EXPECT_EQ(LastCaption(), (Caption{kCommentYourMove, kButtonDraw}));
     EXPECT_EQ(snapshots_, 1);
@@ -108,7 +108,12 @@ class CzechComputerDrawTest : public CzechTable, public ::testing::WithParamInte
 TEST_P(CzechComputerDrawTest, DrawsUntilItCanPlayOnlyInTheSimpleGame)
 {
     const ComputerDrawCase& c = GetParam();
-    Variant(c.subVariant).Hand(kUser, "10H 9C").Hand(1, "7S 8C").OnLine("8H").TalonCards("AC 9H 6C 6D").Turn(kUser);
+    Variant(c.subVariant)
+        .Hand(kUser, "10H 9C")
+        .Hand(1, "7S 8C")
+        .OnLine("8H")
+        .TalonCards("AC 9H 6C 6D")
+        .Turn(kUser);
     Resume();
     Click("10H");
     EXPECT_EQ(HandOf(1), SortedNames(c.computerAfter));
@@ -117,12 +122,12 @@ TEST_P(CzechComputerDrawTest, DrawsUntilItCanPlayOnlyInTheSimpleGame)
     EXPECT_EQ(State().TurnPlayer, kUser);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CzechComputerDrawTest,
-    ::testing::Values(ComputerDrawCase{"SimpleKeepsDrawing", kSimple, "7S 8C 6C 6D", "8H 10H 9H", "AC"},
-                      ComputerDrawCase{"FirstVersionDrawsOnceAndPasses", kFirstVersion, "7S 8C 6D", "8H 10H",
-                                       "AC 9H 6C"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CzechComputerDrawTest,
+                         ::testing::Values(ComputerDrawCase{"SimpleKeepsDrawing", kSimple, "7S 8C 6C 6D",
+                                                            "8H 10H 9H", "AC"},
+                                           ComputerDrawCase{"FirstVersionDrawsOnceAndPasses", kFirstVersion,
+                                                            "7S 8C 6D", "8H 10H", "AC 9H 6C"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CzechPlayTest, TheSimpleGamesButtonKeepsDrawing)
 {
@@ -139,7 +144,12 @@ TEST_F(CzechPlayTest, TheSimpleGamesButtonKeepsDrawing)
 
 TEST_F(CzechPlayTest, ElsewhereTheButtonDrawsOnceAndThenPasses)
 {
-    Variant(kFirstVersion).Hand(kUser, "7S 8C").Hand(1, "10S 9D").OnLine("10H").TalonCards("AC 6D 6C").Turn(kUser);
+    Variant(kFirstVersion)
+        .Hand(kUser, "7S 8C")
+        .Hand(1, "10S 9D")
+        .OnLine("10H")
+        .TalonCards("AC 6D 6C")
+        .Turn(kUser);
     Resume();
     Press();
     EXPECT_EQ(HandOf(kUser), SortedNames("7S 8C 6C"));
@@ -156,7 +166,12 @@ TEST_F(CzechPlayTest, ElsewhereTheButtonDrawsOnceAndThenPasses)
 
 TEST_F(CzechPlayTest, TheUserOrdersASuitWithTheSuitButtons)
 {
-    Variant(kSimple).Hand(kUser, "QS 9C 7D").Hand(1, "10S 9D 9H").OnLine("9S").TalonCards("AC KC").Turn(kUser);
+    Variant(kSimple)
+        .Hand(kUser, "QS 9C 7D")
+        .Hand(1, "10S 9D 9H")
+        .OnLine("9S")
+        .TalonCards("AC KC")
+        .Turn(kUser);
     Resume();
     Click("QS");
     EXPECT_TRUE(OrderOpen(State()));
@@ -172,15 +187,10 @@ TEST_F(CzechPlayTest, TheUserOrdersASuitWithTheSuitButtons)
     EXPECT_EQ(suits, kSuits);
 
     Engine().ChooseSuit(kSuitDiamonds);
-    EXPECT_EQ(CountCues(CueKind::Sound, kOrderEffect), 1);
+    EXPECT_EQ(CountSounds(kOrderEffect), 1);
     EXPECT_EQ(CountCues(CueKind::Blink), kOrderBlinkPhases);
-    EXPECT_EQ(CountCues(CueKind::Pause, kOrderBlinkMs), kOrderBlinkPhases);
-    Cue lastBlink;
-    for (const Cue& cue : stage_.Cues()) {
-        if (cue.kind == CueKind::Blink)
-            lastBlink = cue;
-    }
-    EXPECT_EQ(lastBlink.a, kSuitDiamonds) << "the blinking ends on the ordered suit";
+    EXPECT_EQ(CountPauses(kOrderBlinkMs), kOrderBlinkPhases);
+    EXPECT_EQ(LastBlinkedSuit(), kSuitDiamonds) << "the blinking ends on the ordered suit";
     // The computer answers the order with its diamond.
     EXPECT_EQ(LineCards(), "9S QS 9D");
     EXPECT_EQ(State().TurnPlayer, kUser);
@@ -216,7 +226,8 @@ TEST_F(CzechPlayTest, PentagonsOrdererMovesAgainAndMayPlayInstead)
     EXPECT_EQ(LastCaption(), (Caption{kCommentOrderAndMoveAgain, kButtonDraw}));
     bool nineOfSpades = false;
     for (const Action& action : Engine().LegalActions())
-        nineOfSpades = nineOfSpades || (action.kind == ActionKind::PlayCard && action.slot == Slot(kUser, "9S"));
+        nineOfSpades =
+            nineOfSpades || (action.kind == ActionKind::PlayCard && action.slot == Slot(kUser, "9S"));
     EXPECT_TRUE(nineOfSpades);
     Engine().ChooseSuit(kSuitDiamonds);
     EXPECT_EQ(State().TurnPlayer, kUser);
@@ -229,7 +240,12 @@ TEST_F(CzechPlayTest, PentagonsOrdererMovesAgainAndMayPlayInstead)
 
 TEST_F(CzechPlayTest, InTheJackVersionTheJackOrdersAndTheQueenIsPlain)
 {
-    Variant(kJackVersion).Hand(kUser, "JS QH 9C").Hand(1, "10S 8S").OnLine("9H").TalonCards("AC KC").Turn(kUser);
+    Variant(kJackVersion)
+        .Hand(kUser, "JS QH 9C")
+        .Hand(1, "10S 8S")
+        .OnLine("9H")
+        .TalonCards("AC KC")
+        .Turn(kUser);
     Resume();
     Click("QH");
     EXPECT_FALSE(OrderOpen(State()));
@@ -240,7 +256,12 @@ TEST_F(CzechPlayTest, InTheJackVersionTheJackOrdersAndTheQueenIsPlain)
 
 TEST_F(CzechPlayTest, InEnglishACardOnItsAceOrders)
 {
-    Variant(kEnglish).Hand(kUser, "9H QC 8C").Hand(1, "10S 8S").OnLine("10H AH").TalonCards("AC KC").Turn(kUser);
+    Variant(kEnglish)
+        .Hand(kUser, "9H QC 8C")
+        .Hand(1, "10S 8S")
+        .OnLine("10H AH")
+        .TalonCards("AC KC")
+        .Turn(kUser);
     Resume();
     Click("9H");
     EXPECT_TRUE(OrderOpen(State()));
@@ -280,9 +301,11 @@ TEST_P(CzechComputerOrderTest, OnlyTheSharperAndTheProfessionalAboveTheLowestLev
 INSTANTIATE_TEST_SUITE_P(
     Cases, CzechComputerOrderTest,
     ::testing::Values(
-        ComputerOrderCase{"ProfessionalOrdersItsLongestSuit", kSimple, kStyleProfessional, 2, kSuitDiamonds, true},
+        ComputerOrderCase{"ProfessionalOrdersItsLongestSuit", kSimple, kStyleProfessional, 2, kSuitDiamonds,
+                          true},
         ComputerOrderCase{"SharperOrdersToo", kSimple, kStyleSharper, 1, kSuitDiamonds, true},
-        ComputerOrderCase{"LowestLevelLeavesTheQueensSuit", kSimple, kStyleProfessional, 0, kSuitHearts, false},
+        ComputerOrderCase{"LowestLevelLeavesTheQueensSuit", kSimple, kStyleProfessional, 0, kSuitHearts,
+                          false},
         ComputerOrderCase{"ChildLeavesTheQueensSuit", kSimple, kStyleChild, 2, kSuitHearts, false},
         ComputerOrderCase{"AggressorLeavesTheQueensSuit", kSimple, kStyleAggressor, 3, kSuitHearts, false},
         ComputerOrderCase{"EnglishComputerNeverOrders", kEnglish, kStyleProfessional, 3, kSuitHearts, false}),
@@ -370,12 +393,17 @@ TEST_F(CzechPlayTest, OnlyTheChildDrawsFirstAndNotAlways)
 
 TEST_F(CzechPlayTest, AComputerThatLeadsPlaysItsLastCardAtOnce)
 {
-    Variant(kSimple).Computer(kStyleChild).Hand(kUser, "9C 8C").Hand(1, "KD 10S 9H").TalonCards("AC KC").Turn(1);
+    Variant(kSimple)
+        .Computer(kStyleChild)
+        .Hand(kUser, "9C 8C")
+        .Hand(1, "KD 10S 9H")
+        .TalonCards("AC KC")
+        .Turn(1);
     State().KeepLeader = 1;
     Engine().StartDeal();
     ASSERT_GE(stage_.Cues().size(), 1u);
-    EXPECT_EQ(stage_.Cues().front().kind, CueKind::Pause);
-    EXPECT_EQ(stage_.Cues().front().a, kComputerLeadMs);
+    ASSERT_EQ(stage_.Cues().front().Kind(), CueKind::Pause);
+    EXPECT_EQ(stage_.Cues().front().As<PauseCue>().ms, kComputerLeadMs);
     EXPECT_EQ(LineCards(), "9H");
     EXPECT_EQ(State().TurnPlayer, kUser);
 }
@@ -413,7 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CzechBlockedTest,
     ::testing::Values(BlockedCase{"UserHoldsMoreAndLoses", kSimple, "6C 7C", {true, kResultLost}, 20, 5},
                       BlockedCase{"UserHoldsLessAndWins", kFirstVersion, "9C 9D", {true, kResultWon}, 5, 23},
-                      BlockedCase{"EqualPointsDrawWithoutPoints", kSimple, "6C 9C", {true, kResultDrawn}, 5, 5},
+                      BlockedCase{
+                          "EqualPointsDrawWithoutPoints", kSimple, "6C 9C", {true, kResultDrawn}, 5, 5},
                       // The computer's ten fits: it plays, and three cards on the line can be drawn again.
                       BlockedCase{"TheComputerCanPlaySoPlayGoesOn", kSimple, "6C 10S", {false, 0}, 5, 5}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -432,7 +461,13 @@ TEST_F(CzechPlayTest, AComputerWithNothingToPlayOrDrawPassesAtOnce)
 
 TEST_F(CzechPlayTest, TheLastCardEndsTheDealBeforeItsEffect)
 {
-    Variant(kSimple).Hand(kUser, "6H").Hand(1, "9S 10D QS").OnLine("9H").TalonCards("AC KC").Turn(kUser).Scores(3, 4);
+    Variant(kSimple)
+        .Hand(kUser, "6H")
+        .Hand(1, "9S 10D QS")
+        .OnLine("9H")
+        .TalonCards("AC KC")
+        .Turn(kUser)
+        .Scores(3, 4);
     Resume();
     Click("6H");
     EXPECT_TRUE(Engine().DealOver());

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/games/durak/czech/engine.h"
@@ -151,19 +152,36 @@ public:
     int CountCues(CueKind kind) const
     {
         return static_cast<int>(std::count_if(stage_.Cues().begin(), stage_.Cues().end(),
-                                              [kind](const Cue& cue) { return cue.kind == kind; }));
+                                              [kind](const Cue& cue) { return cue.Kind() == kind; }));
     }
-    int CountCues(CueKind kind, int a) const
+    int CountPauses(int ms) const
     {
-        return static_cast<int>(std::count_if(stage_.Cues().begin(), stage_.Cues().end(),
-                                              [kind, a](const Cue& cue) { return cue.kind == kind && cue.a == a; }));
+        return static_cast<int>(std::count_if(
+            stage_.Cues().begin(), stage_.Cues().end(),
+            [ms](const Cue& cue) { return cue.Kind() == CueKind::Pause && cue.As<PauseCue>().ms == ms; }));
+    }
+    int CountSounds(int effect) const
+    {
+        return static_cast<int>(
+            std::count_if(stage_.Cues().begin(), stage_.Cues().end(), [effect](const Cue& cue) {
+                return cue.Kind() == CueKind::Sound && cue.As<SoundCue>().effect == effect;
+            }));
+    }
+    // The suit shown by the last phase of a blinking suit, kNoSlot when nothing blinked.
+    int LastBlinkedSuit() const
+    {
+        for (auto cue = stage_.Cues().rbegin(); cue != stage_.Cues().rend(); ++cue) {
+            if (cue->Kind() == CueKind::Blink)
+                return cue->As<BlinkCue>().picture;
+        }
+        return kNoSlot;
     }
     // The last caption recorded, as (status, button).
     std::pair<int, int> LastCaption() const
     {
         for (auto cue = stage_.Cues().rbegin(); cue != stage_.Cues().rend(); ++cue) {
-            if (cue->kind == CueKind::Caption)
-                return {cue->a, cue->b};
+            if (cue->Kind() == CueKind::Caption)
+                return {cue->As<CaptionCue>().status, cue->As<CaptionCue>().button};
         }
         return {kNoSlot, kNoSlot};
     }

@@ -93,7 +93,7 @@ protected:
 std::size_t Count(const Timeline& cues, CueKind kind)
 {
     return static_cast<std::size_t>(
-        std::count_if(cues.begin(), cues.end(), [kind](const Cue& c) { return c.kind == kind; }));
+        std::count_if(cues.begin(), cues.end(), [kind](const Cue& c) { return c.Kind() == kind; }));
 }
 
 TEST_F(DealAnimationTest, WithoutCardMovementTheDealtTableShowsAtOnce)
@@ -105,8 +105,8 @@ TEST_F(DealAnimationTest, WithoutCardMovementTheDealtTableShowsAtOnce)
     AnimateDeal(stage, *state, layout, settings, inputs, counter);
     const Timeline cues = stage.Take();
     ASSERT_EQ(cues.size(), 1u);
-    EXPECT_EQ(cues[0].kind, CueKind::Frame);
-    EXPECT_EQ(cues[0].scene->ops, Final().ops);
+    EXPECT_EQ(cues[0].Kind(), CueKind::Frame);
+    EXPECT_EQ(cues[0].As<FrameCue>().scene->ops, Final().ops);
     EXPECT_EQ(counter.Value(), 0);
 }
 
@@ -144,20 +144,21 @@ TEST_P(DealArrivalTest, EveryCardLandsOnItsPlace)
     Deal(c.game, c.extraPlayers);
     const Timeline cues = Animate(c.style);
     ASSERT_FALSE(cues.empty());
-    ASSERT_EQ(cues.back().kind, CueKind::Frame);
+    ASSERT_EQ(cues.back().Kind(), CueKind::Frame);
     const Scene final = Final();
-    EXPECT_EQ(cues.back().scene->ops, final.ops);
+    EXPECT_EQ(cues.back().As<FrameCue>().scene->ops, final.ops);
     ASSERT_GT(Count(cues, CueKind::Flight), 0u);
 
     for (std::size_t i = 0; i < cues.size(); ++i) {
-        if (cues[i].kind != CueKind::Flight)
+        if (cues[i].Kind() != CueKind::Flight)
             continue;
-        const FlightCue& f = cues[i].flight;
+        const FlightCue& f = cues[i].As<FlightCue>();
         ASSERT_LT(i + 1, cues.size());
         const Cue& next = cues[i + 1];
-        ASSERT_EQ(next.kind, CueKind::Frame) << "cue " << i;
-        const bool landed = std::any_of(next.scene->ops.begin(), next.scene->ops.end(),
-                                        [&f](const DrawOp& op) { return op.x == f.toX && op.y == f.toY; });
+        ASSERT_EQ(next.Kind(), CueKind::Frame) << "cue " << i;
+        const bool landed =
+            std::any_of(next.As<FrameCue>().scene->ops.begin(), next.As<FrameCue>().scene->ops.end(),
+                        [&f](const DrawOp& op) { return op.x == f.toX && op.y == f.toY; });
         EXPECT_TRUE(landed) << "flight " << i << " to " << f.toX << "," << f.toY;
     }
 
@@ -166,9 +167,11 @@ TEST_P(DealArrivalTest, EveryCardLandsOnItsPlace)
         if (op.pile < 0 || op.pile > std::max(1, ComputerSeats(*state)) || op.kind != DrawKind::Card)
             continue;
         const auto flight = std::find_if(cues.rbegin(), cues.rend(), [&op](const Cue& cue) {
-            return cue.kind == CueKind::Flight && cue.flight.toX == op.x && cue.flight.toY == op.y;
+            return cue.Kind() == CueKind::Flight && cue.As<FlightCue>().toX == op.x &&
+                   cue.As<FlightCue>().toY == op.y;
         });
-        const bool onFirstFrame = std::any_of(cues.front().scene->ops.begin(), cues.front().scene->ops.end(),
+        const bool onFirstFrame = std::any_of(cues.front().As<FrameCue>().scene->ops.begin(),
+                                              cues.front().As<FrameCue>().scene->ops.end(),
                                               [&op](const DrawOp& shown) { return shown == op; });
         EXPECT_TRUE(flight != cues.rend() || onFirstFrame)
             << "pile " << int{op.pile} << " slot " << int{op.slot} << " never arrives";
@@ -196,29 +199,30 @@ TEST_F(DealAnimationTest, DeckFliesInFirstAtAFifthOfTheSpeedThenTheTrumpSlidesOu
     Deal(kDurakSimple);
     const Timeline cues = Animate(0);
     const auto first =
-        std::find_if(cues.begin(), cues.end(), [](const Cue& c) { return c.kind == CueKind::Flight; });
+        std::find_if(cues.begin(), cues.end(), [](const Cue& c) { return c.Kind() == CueKind::Flight; });
     ASSERT_NE(first, cues.end());
-    EXPECT_TRUE(first->flight.turned);
-    EXPECT_EQ(first->flight.speed, 20);
-    EXPECT_EQ(first->flight.fromX, k800.width + 10);
-    EXPECT_EQ(first->flight.toX, state->PileX[Talon][1]);
-    EXPECT_EQ(first->flight.toY, state->PileY[Talon][1]);
+    EXPECT_TRUE(first->As<FlightCue>().turned);
+    EXPECT_EQ(first->As<FlightCue>().speed, 20);
+    EXPECT_EQ(first->As<FlightCue>().fromX, k800.width + 10);
+    EXPECT_EQ(first->As<FlightCue>().toX, state->PileX[Talon][1]);
+    EXPECT_EQ(first->As<FlightCue>().toY, state->PileY[Talon][1]);
 
     const auto slide = std::find_if(cues.begin(), cues.end(), [](const Cue& c) {
-        return c.kind == CueKind::Flight && c.flight.msPerStep > 0;
+        return c.Kind() == CueKind::Flight && c.As<FlightCue>().msPerStep > 0;
     });
     ASSERT_NE(slide, cues.end());
-    EXPECT_EQ(slide->flight.msPerStep, 2);
-    EXPECT_EQ(slide->flight.fromY, state->PileY[Talon][2]);
-    EXPECT_EQ(slide->flight.toX, state->PileX[Talon][0]);
-    EXPECT_EQ(slide->flight.toY, state->PileY[Talon][0]);
+    EXPECT_EQ(slide->As<FlightCue>().msPerStep, 2);
+    EXPECT_EQ(slide->As<FlightCue>().fromY, state->PileY[Talon][2]);
+    EXPECT_EQ(slide->As<FlightCue>().toX, state->PileX[Talon][0]);
+    EXPECT_EQ(slide->As<FlightCue>().toY, state->PileY[Talon][0]);
     ASSERT_NE(slide, cues.begin());
-    EXPECT_EQ((slide - 1)->kind, CueKind::Sound);
+    EXPECT_EQ((slide - 1)->Kind(), CueKind::Sound);
     // The rest of the talon is stacked card by card, 2 ms apart.
     // Its second card was the deck all along.
     const std::size_t talonBacks = static_cast<std::size_t>(state->PileCount[Talon] - 2);
     EXPECT_EQ(static_cast<std::size_t>(std::count_if(
-                  slide, cues.end(), [](const Cue& c) { return c.kind == CueKind::Pause && c.a == 2; })),
+                  slide, cues.end(),
+                  [](const Cue& c) { return c.Kind() == CueKind::Pause && c.As<PauseCue>().ms == 2; })),
               talonBacks);
 }
 
@@ -231,17 +235,19 @@ TEST_F(DealAnimationTest, TurnCardsDealsTheUsersCardsClosedAndTurnsThemAtTheEnd)
     const HandSpreadEntry spread = state->HandSpread[static_cast<std::size_t>(state->PileCount[kUser])];
     int closedArrivals = 0;
     for (const Cue& c : cues) {
-        if (c.kind == CueKind::Flight && c.flight.toY == layout.userRowY && c.flight.toX >= spread.start) {
-            EXPECT_EQ(c.flight.image, back);
+        if (c.Kind() == CueKind::Flight && c.As<FlightCue>().toY == layout.userRowY &&
+            c.As<FlightCue>().toX >= spread.start) {
+            EXPECT_EQ(c.As<FlightCue>().image, back);
             ++closedArrivals;
         }
     }
     EXPECT_EQ(closedArrivals, state->PileCount[kUser]);
     // The last frame before the turning shows the whole hand face down.
-    const auto firstTurn = std::find_if(cues.begin(), cues.end(),
-                                        [](const Cue& c) { return c.kind == CueKind::Pause && c.a == 60; });
+    const auto firstTurn = std::find_if(cues.begin(), cues.end(), [](const Cue& c) {
+        return c.Kind() == CueKind::Pause && c.As<PauseCue>().ms == 60;
+    });
     ASSERT_NE(firstTurn, cues.end());
-    const Scene& oneTurned = *(firstTurn - 1)->scene;
+    const Scene& oneTurned = *(firstTurn - 1)->As<FrameCue>().scene;
     const long faceUp = std::count_if(oneTurned.ops.begin(), oneTurned.ops.end(),
                                       [](const DrawOp& op) { return op.pile == kUser && op.faceUp; });
     EXPECT_EQ(faceUp, 1);

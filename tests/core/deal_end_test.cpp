@@ -191,7 +191,7 @@ protected:
     {
         std::vector<CueKind> kinds;
         for (const Cue& cue : stage_.Cues())
-            kinds.push_back(cue.kind);
+            kinds.push_back(cue.Kind());
         return kinds;
     }
     const Cue& Last() const { return stage_.Cues().back(); }
@@ -231,10 +231,10 @@ TEST_F(DealEndTest, AWonDealIsCountedSpokenAndShown)
     EXPECT_TRUE(opened);
     EXPECT_EQ(Kinds(), (std::vector<CueKind>{CueKind::DealOver, CueKind::Frame, CueKind::Caption,
                                              CueKind::Sound, CueKind::Message}));
-    EXPECT_EQ(stage_.Cues()[3].b, 2);
-    EXPECT_EQ(Last().a, 4);
-    EXPECT_EQ(Last().b, kNoMessagePrefix);
-    EXPECT_EQ(Last().c, kMessageResult);
+    EXPECT_EQ(stage_.Cues()[3].As<SoundCue>().phrase, 2);
+    EXPECT_EQ(Last().As<MessageCue>().text, 4);
+    EXPECT_EQ(Last().As<MessageCue>().prefix, kNoMessagePrefix);
+    EXPECT_EQ(Last().As<MessageCue>().resultMode, kMessageResult);
     StoreMemory next;
     ASSERT_TRUE(LoadAtStart(store_, next).Ok());
     EXPECT_EQ(next.statistics[0], (GameCounters{1, 0, 0}));
@@ -256,7 +256,7 @@ TEST_F(DealEndTest, ADealWithTheAssistantShowsTheNotCountedPicture)
     position_.State().CleanGame = 0;
     DealEnd end(store_, memory_);
     ASSERT_TRUE(end.Check(position_.State(), stage_));
-    EXPECT_EQ(Last().c, kMessageResultNotCounted);
+    EXPECT_EQ(Last().As<MessageCue>().resultMode, kMessageResultNotCounted);
     EXPECT_EQ(memory_.statistics[0], (GameCounters{0, 0, 0}));
     EXPECT_EQ(memory_.players[0].iq, 100.0);
 }
@@ -266,7 +266,7 @@ TEST_F(DealEndTest, NewGameAnswerFixesTheNextLeader)
     position_.Hand(0, "7S 8S").Hand(1, "");
     DealEnd end(store_, memory_);
     ASSERT_TRUE(end.Check(position_.State(), stage_));
-    EXPECT_EQ(Last().a, 5);
+    EXPECT_EQ(Last().As<MessageCue>().text, 5);
     EXPECT_EQ(end.Answer(position_.State(), stage_, kEndNewGame), EndFollowUp::NewDeal);
     EXPECT_EQ(position_.State().TurnPlayer, 1);
     EXPECT_EQ(position_.State().KeepLeader, 1);
@@ -305,7 +305,7 @@ TEST_F(DealEndTest, PointDurakStartsTheScoresAgainAfterTheBox)
     point.State().DealNumber = 4;
     DealEnd end(store_, memory_);
     ASSERT_TRUE(end.Check(point.State(), stage_));
-    EXPECT_EQ(Last().a, 4);
+    EXPECT_EQ(Last().As<MessageCue>().text, 4);
     EXPECT_EQ(end.Answer(point.State(), stage_, kEndNewGame), EndFollowUp::NewDeal);
     EXPECT_EQ(point.State().PlayerScore[0], 0);
     EXPECT_EQ(point.State().DealNumber, 1);
@@ -317,8 +317,8 @@ TEST_F(DealEndTest, ALossToACardSharperWaitsForTheCheatCheckAndACatchWinsIt)
     position_.Hand(0, "7S 8S").Hand(1, "").Pile(durak::CheatLog, "AS KD");
     DealEnd end(store_, memory_);
     ASSERT_TRUE(end.Check(position_.State(), stage_));
-    EXPECT_EQ(Last().a, 5);
-    EXPECT_EQ(Last().c, kMessageResult);
+    EXPECT_EQ(Last().As<MessageCue>().text, 5);
+    EXPECT_EQ(Last().As<MessageCue>().resultMode, kMessageResult);
     EXPECT_EQ(memory_.statistics[0], (GameCounters{0, 0, 0}));
     ASSERT_EQ(end.Answer(position_.State(), stage_, kEndNewGame), EndFollowUp::CheatCheck);
 
@@ -330,7 +330,7 @@ TEST_F(DealEndTest, ALossToACardSharperWaitsForTheCheatCheckAndACatchWinsIt)
     EXPECT_FALSE(end.CheatCheckPick(position_.State(), stage_, SlotOfCard("7C")));
     EXPECT_EQ(position_.State().StatusCode, 10);
     ASSERT_TRUE(end.CheatCheckPick(position_.State(), stage_, SlotOfCard("KD")));
-    EXPECT_EQ(Last().a, kCheatCaughtMessage);
+    EXPECT_EQ(Last().As<MessageCue>().text, kCheatCaughtMessage);
     EXPECT_EQ(position_.State().TurnPlayer, 0);
     EXPECT_EQ(memory_.statistics[0], (GameCounters{1, 0, 0}));
     EXPECT_EQ(memory_.players[0].iq, 100.0);
@@ -350,7 +350,7 @@ TEST_F(DealEndTest, ThreeMissedGuessesLoseAndShowTheSwappedCards)
     EXPECT_FALSE(
         end.CheatCheckPick(position_.State(), stage_, SlotOfCard("JH")));  // the fourth swap is not asked
     ASSERT_TRUE(end.CheatCheckPick(position_.State(), stage_, SlotOfCard("9D")));
-    EXPECT_EQ(Last().a, kCheatMissedMessage);
+    EXPECT_EQ(Last().As<MessageCue>().text, kCheatMissedMessage);
     EXPECT_EQ(durak::testing::PileNames(position_.State(), 1), "AS KD QC");
     EXPECT_EQ(position_.State().TurnPlayer, 1);
     EXPECT_EQ(memory_.statistics[0], (GameCounters{0, 1, 0}));

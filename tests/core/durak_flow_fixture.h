@@ -62,7 +62,7 @@ protected:
     {
         int count = 0;
         for (const Cue& cue : stage_.Cues())
-            count += cue.kind == kind ? 1 : 0;
+            count += cue.Kind() == kind ? 1 : 0;
         return count;
     }
     // The cues of this kind whose first value (the pause's length, the sound's effect, the
@@ -71,13 +71,31 @@ protected:
     {
         int count = 0;
         for (const Cue& cue : stage_.Cues())
-            count += cue.kind == kind && cue.a == a ? 1 : 0;
+            count += cue.Kind() == kind && FirstValue(cue) == a ? 1 : 0;
         return count;
+    }
+    static int FirstValue(const Cue& cue)
+    {
+        switch (cue.Kind()) {
+            case CueKind::Pause:
+                return cue.As<PauseCue>().ms;
+            case CueKind::Sound:
+                return cue.As<SoundCue>().effect;
+            case CueKind::Caption:
+                return cue.As<CaptionCue>().status;
+            case CueKind::Lift:
+                return cue.As<LiftCue>().pile;
+            case CueKind::Message:
+                return cue.As<MessageCue>().text;
+            default:
+                return 0;
+        }
     }
     bool HasCaption(int status, int button) const
     {
         for (const Cue& cue : stage_.Cues()) {
-            if (cue.kind == CueKind::Caption && cue.a == status && cue.b == button)
+            if (cue.Kind() == CueKind::Caption && cue.As<CaptionCue>().status == status &&
+                cue.As<CaptionCue>().button == button)
                 return true;
         }
         return false;

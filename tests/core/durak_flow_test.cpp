@@ -62,15 +62,15 @@ TEST_F(DurakFlow, TimelineShowsTheUserCardAndTheComputerCover)
     ASSERT_FALSE(cues.empty());
     // The user's card sounds as the attacker's, flies to the first place of the row, then the table
     // is shown; the computer's cover flies after it.
-    EXPECT_EQ(cues[0].kind, CueKind::Sound);
-    EXPECT_EQ(cues[0].a, 1);
-    ASSERT_EQ(cues[1].kind, CueKind::Flight);
-    EXPECT_EQ(cues[1].flight.toX, 300);
-    EXPECT_EQ(cues[1].flight.toY, 200);
-    EXPECT_EQ(cues[1].flight.fromPile, HandPile(kUser));
-    EXPECT_EQ(cues[2].kind, CueKind::Frame);
+    EXPECT_EQ(cues[0].Kind(), CueKind::Sound);
+    EXPECT_EQ(cues[0].As<SoundCue>().effect, 1);
+    ASSERT_EQ(cues[1].Kind(), CueKind::Flight);
+    EXPECT_EQ(cues[1].As<FlightCue>().toX, 300);
+    EXPECT_EQ(cues[1].As<FlightCue>().toY, 200);
+    EXPECT_EQ(cues[1].As<FlightCue>().fromPile, HandPile(kUser));
+    EXPECT_EQ(cues[2].Kind(), CueKind::Frame);
     EXPECT_EQ(CountCues(CueKind::Flight), 2);
-    EXPECT_EQ(cues.back().kind, CueKind::Caption);
+    EXPECT_EQ(cues.back().Kind(), CueKind::Caption);
     EXPECT_TRUE(HasCaption(7, 2));
 }
 
@@ -89,18 +89,18 @@ TEST_F(DurakFlow, FlightsFollowTheWindowLayout)
     Click("9C");
     Timeline flights;
     for (const Cue& cue : stage_.Cues()) {
-        if (cue.kind == CueKind::Flight)
+        if (cue.Kind() == CueKind::Flight)
             flights.push_back(cue);
     }
     ASSERT_EQ(flights.size(), 2u);
     // The user's second card leaves from its place in the spread hand.
-    EXPECT_EQ(flights[0].flight.fromX, 180);
-    EXPECT_EQ(flights[0].flight.fromY, 480);
-    EXPECT_EQ(flights[0].flight.toX, 250);
-    EXPECT_EQ(flights[0].flight.toY, 200);
-    EXPECT_EQ(flights[1].flight.fromY, 20);
-    EXPECT_EQ(flights[1].flight.toX, 270);
-    EXPECT_EQ(flights[1].flight.toY, 230);
+    EXPECT_EQ(flights[0].As<FlightCue>().fromX, 180);
+    EXPECT_EQ(flights[0].As<FlightCue>().fromY, 480);
+    EXPECT_EQ(flights[0].As<FlightCue>().toX, 250);
+    EXPECT_EQ(flights[0].As<FlightCue>().toY, 200);
+    EXPECT_EQ(flights[1].As<FlightCue>().fromY, 20);
+    EXPECT_EQ(flights[1].As<FlightCue>().toX, 270);
+    EXPECT_EQ(flights[1].As<FlightCue>().toY, 230);
 }
 
 TEST_F(DurakFlow, ComputerTakesAndTheSameAttackerLeadsAgain)

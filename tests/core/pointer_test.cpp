@@ -528,7 +528,7 @@ TEST_F(DragTest, BeforeTheNetworkGameStartsAPressOnlyShowsTheMessage)
     EXPECT_TRUE(result.ignored);
     EXPECT_FALSE(pointer.dragging);
     ASSERT_EQ(stage.Cues().size(), 1u);
-    EXPECT_EQ(stage.Cues()[0].kind, CueKind::Message);
+    EXPECT_EQ(stage.Cues()[0].Kind(), CueKind::Message);
 
     facts.netGameStarted = true;
     facts.netAwaitingPartner = true;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "core/games/durak/pile_roles.h"
 #include "core/games/durak/rules.h"
@@ -39,8 +41,8 @@ protected:
 
     static int Count(const Timeline& timeline, CueKind kind)
     {
-        return static_cast<int>(
-            std::count_if(timeline.begin(), timeline.end(), [kind](const Cue& c) { return c.kind == kind; }));
+        return static_cast<int>(std::count_if(timeline.begin(), timeline.end(),
+                                              [kind](const Cue& c) { return c.Kind() == kind; }));
     }
 
     // The middle of the user's hand card `slot` as the table shows it.
@@ -67,7 +69,7 @@ TEST_F(TableSessionTest, ShowingTheDealEndsOnTheDealtTable)
     ASSERT_FALSE(timeline.empty());
     EXPECT_GT(Count(timeline, CueKind::Flight), 0);
     EXPECT_EQ(Count(timeline, CueKind::ShowPanels), 1);
-    EXPECT_EQ(timeline.back().kind, CueKind::Frame);
+    EXPECT_EQ(timeline.back().Kind(), CueKind::Frame);
     ASSERT_NE(session_->Engine(), nullptr);
     EXPECT_FALSE(session_->DealOver());
 }
@@ -89,7 +91,7 @@ TEST_F(TableSessionTest, ClickOnAHandCardLeadsItAndTheComputerAnswers)
     EXPECT_EQ(state_->PileCount[static_cast<std::size_t>(durak::AttackRow)], 1);
     EXPECT_GT(Count(timeline, CueKind::Flight), 0);
     EXPECT_GT(Count(timeline, CueKind::Caption), 0);
-    EXPECT_EQ(timeline.back().kind, CueKind::Frame);
+    EXPECT_EQ(timeline.back().Kind(), CueKind::Frame);
 }
 
 TEST_F(TableSessionTest, ClickBesideTheCardsChangesNothing)
@@ -124,6 +126,76 @@ TEST_F(TableSessionTest, UndoHookSeesThePositionBeforeTheUsersMove)
     ASSERT_GE(calls, 1);
     EXPECT_EQ(seen.Piles, before.Piles);
 }
+
+// ---- Dealing and taking a dealt position up again ----
+
+struct OpeningCase {
+    const char* name;
+    int firstMove;
+    int extraPlayers;
+    // The computer opens the deal with a lead.
+    bool computerLeads;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DealOpening : public ::testing::TestWithParam<OpeningCase> {
+protected:
+    void SetUp() override
+    {
+        state_ = std::make_unique<GameState>();
+        state_->GameId = kDurakSimple;
+        state_->GameVariant = 1;
+        settings_.ShufflePasses = 20;
+        settings_.FirstMove = GetParam().firstMove;
+        settings_.ExtraPlayers = GetParam().extraPlayers;
+        session_ = std::make_unique<TableSession>(*state_, settings_, layout_, rng_);
+        session_->SetRestartPoint([this](const GameState& s) { restart_ = std::make_unique<GameState>(s); });
+        inputs_.window = WindowFromOuterSize(800, 600);
+        session_->ChooseGame(kDurakSimple, 1, ScoreReset::None);
+        state_->ExtraPlayers = GetParam().extraPlayers;
+    }
+
+    int Attacking() const { return state_->PileCount[static_cast<std::size_t>(durak::AttackRow)]; }
+
+    std::unique_ptr<GameState> state_;
+    std::unique_ptr<GameState> restart_;
+    Settings settings_;
+    Rng rng_{3};
+    TableLayout layout_;
+    LayoutInputs inputs_;
+    std::unique_ptr<TableSession> session_;
+};
+
+// The restart point is the dealt position before anybody has moved; a restart lays it out again and
+// plays the deal's opening as the deal did, so that a computer's first lead is made again and the
+// user can answer it.
+TEST_P(DealOpening, ARestartPlaysTheOpeningAgain)
+{
+    const TableSession::DealAnswer dealt = session_->Deal(NewDealInputs{77, false, false}, inputs_);
+    ASSERT_TRUE(dealt.dealt);
+    ASSERT_NE(restart_, nullptr);
+    EXPECT_EQ(restart_->PileCount[static_cast<std::size_t>(durak::AttackRow)], 0) << "saved before the lead";
+    EXPECT_EQ(Attacking() > 0, GetParam().computerLeads);
+    const GameState opened = *state_;
+
+    // The user plays on, then restarts.
+    *state_ = *restart_;
+    session_->TakeUp(inputs_, true);
+    EXPECT_EQ(state_->Piles, opened.Piles);
+    EXPECT_EQ(state_->TurnPlayer, opened.TurnPlayer);
+    ASSERT_NE(session_->Engine(), nullptr);
+    EXPECT_FALSE(session_->Engine()->LegalActions().empty()) << "the user can answer the opening";
+}
+
+INSTANTIATE_TEST_SUITE_P(TableSession, DealOpening,
+                         ::testing::Values(OpeningCase{"ComputerLeads", 3, 0, true},
+                                           OpeningCase{"UserLeads", 2, 0, false},
+                                           OpeningCase{"ComputerLeadsThree", 3, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace karvolint
