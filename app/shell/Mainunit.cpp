@@ -95,6 +95,11 @@ void TFormMain::FormCreate()
     connect(buttonMove_, &ButtonMove::ChangeRequested, this,
             [this] { RunDropDownItem(DropDownItem::Change); });
     gamePanels_ = new GamePanels(table_);
+    // A suit button of the trump panel answers the game's question which suit to follow.
+    connect(gamePanels_, &GamePanels::SuitChosen, this, [this](int suit) {
+        if (!player_->Playing())
+            PlayTimeline(session_->ChooseSuit(suit));
+    });
     connect(table_, &TableView::PointerPressed, this, &TFormMain::TablePressed);
     connect(table_, &TableView::PointerMoved, this, &TFormMain::TableMoved);
     connect(table_, &TableView::PointerReleased, this, &TFormMain::TableReleased);
@@ -126,6 +131,7 @@ void TFormMain::FormCreate()
     handlers.showPanels = [this] { ShowGamePanels(); };
     handlers.message = [this](int message, int prefix, int mode) { ShowMessageCue(message, prefix, mode); };
     handlers.dealOver = [this] { RefreshStatusBar(); };
+    handlers.suitSymbol = [this](int suit) { gamePanels_->ShowSuitToFollow(suit); };
     handlers.backImage = [this] { return BackImageInUse(memory_.settings); };
     victory_ = new VictoryAnimation(table_);
     handlers.victory = [this] {
