@@ -57,7 +57,8 @@ void BM_CzechUserCard(benchmark::State& bench)
         bench.PauseTiming();
         state = dealt;
         bench.ResumeTiming();
-        const std::unique_ptr<GameEngine> engine = MakeCzechEngine(EngineDeps{state, settings, rng, stage, run});
+        const std::unique_ptr<GameEngine> engine =
+            MakeCzechEngine(EngineDeps{state, settings, rng, stage, run});
         engine->StartDeal();
         engine->PlaySlot(0, false);
         benchmark::DoNotOptimize(state.PileCount);

@@ -86,8 +86,8 @@ TEST_P(CzechEffectTest, FollowsTheRankAndTheSubVariant)
 {
     const EffectCase& c = GetParam();
     const CardSlot previous = std::string(c.previous).empty() ? CardSlot{} : CardFromName(c.previous);
-    const CardEffect effect = EffectOf(kCzechRows[static_cast<std::size_t>(c.subVariant)],
-                                       CardFromName(c.card), previous);
+    const CardEffect effect =
+        EffectOf(kCzechRows[static_cast<std::size_t>(c.subVariant)], CardFromName(c.card), previous);
     EXPECT_EQ(effect, (CardEffect{c.kind, c.draws}));
 }
 

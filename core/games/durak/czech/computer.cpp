@@ -51,7 +51,8 @@ int MostHeldSuit(const GameState& state, int player)
     int best = kNoTrump;
     for (int suit = 0; suit < kSuits; ++suit) {
         if (counts[static_cast<std::size_t>(suit)] > 0 &&
-            (best == kNoTrump || counts[static_cast<std::size_t>(suit)] > counts[static_cast<std::size_t>(best)]))
+            (best == kNoTrump ||
+             counts[static_cast<std::size_t>(suit)] > counts[static_cast<std::size_t>(best)]))
             best = suit;
     }
     return best;

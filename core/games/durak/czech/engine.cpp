@@ -119,7 +119,14 @@ private:
     void ShowUserTurn();
     void Caption(int status, int button);
     void Frame();
+    // A hand's order follows from its cards (and, for the user's, the suit to follow), so a hand
+    // is marked when they change and sorted only where its order is seen: in a picture, in the
+    // computer's choice and when a command has been applied. Long runs of draws cost one sort.
+    void Unsorted(int player) { unsorted_[static_cast<std::size_t>(player)] = true; }
+    void SortHand(int player);
     void SortHands();
+    // The computer's card: its last playable one as its hand is sorted, kNoSlot for none.
+    int ComputerCardSlot();
     Place HandPlace(int player, int slot) const;
     Place PilePlace(int pile, int slot) const;
     void Fly(int image, int fromPile, int fromSlot, Place from, Place to, int effect);
@@ -134,6 +141,7 @@ private:
     int cardsInPlay_ = 0;
     bool dealOver_ = false;
     std::vector<NetMove> outbox_;
+    std::array<bool, 2> unsorted_{};
 };
 
 // ---- The deal ----
@@ -176,20 +184,24 @@ void CzechEngine::Continue()
 {
     while (!dealOver_) {
         if (State().TurnPlayer == kUser) {
+            SortHands();
             ShowUserTurn();
             return;
         }
         if (!ComputerPlays()) {
+            SortHands();
             Caption(kCommentWaitPartner, kButtonWaitPartner);
             return;
         }
         ComputerMove();
     }
+    SortHands();
 }
 
 void CzechEngine::ComputerLeads()
 {
     GameState& state = State();
+    SortHand(kComputer);
     const int last = state.PileCount[HandPile(kComputer)] - 1;
     if (!MayPlay(rules_, state, kComputer, last))
         return;
@@ -205,11 +217,13 @@ void CzechEngine::ComputerMove()
     if (DrawsFirst(rules_, deps_.rng))
         DrawOwn(kComputer);
     int slot = kNoSlot;
+    SortHand(kComputer);
     if (const std::optional<CheatSwap> swap = SharperSwap(rules_, state, kComputer)) {
         ApplyCheat(state, *swap);
+        Unsorted(kComputer);
         slot = swap->handSlot;
     } else {
-        slot = LastPlayableSlot(rules_, state, kComputer);
+        slot = ComputerCardSlot();
     }
     while (slot == kNoSlot) {
         if (!MayDraw(rules_, state)) {
@@ -217,7 +231,7 @@ void CzechEngine::ComputerMove()
             return;
         }
         DrawOwn(kComputer);
-        slot = LastPlayableSlot(rules_, state, kComputer);
+        slot = ComputerCardSlot();
     }
     deps_.stage.Pause(kComputerCardMs);
     const CardEffect effect = Play(kComputer, slot);
@@ -256,8 +270,12 @@ CardEffect CzechEngine::Play(int player, int slot)
         Fly(image, HandPile(player), shownSlot, HandPlace(player, shownSlot), PilePlace(Line, line),
             player == kUser ? kEffectUserCard : kEffectOtherCard);
     }
+    const int suitBefore = SuitToFollow(state);
     LayOnLine(state, player, slot);
-    SortHands();
+    // A hand that loses a card stays in order, but the user's shows the suit to follow first, so
+    // his order changes with it.
+    if (SuitToFollow(state) != suitBefore)
+        Unsorted(kUser);
     Frame();
     return EffectOf(rules_.variant, card, previous);
 }
@@ -278,7 +296,8 @@ void CzechEngine::AfterEffect(int player, CardEffect effect)
                 state.ChoiceState = kOrderOpen;
                 return;
             }
-            if (const int suit = OrderedSuit(rules_, state, player, deps_.rng, MinutesRunning()); suit != kNoTrump) {
+            if (const int suit = OrderedSuit(rules_, state, player, deps_.rng, MinutesRunning());
+                suit != kNoTrump) {
                 OrderSuit(player, suit);
                 return;
             }
@@ -309,7 +328,7 @@ void CzechEngine::DrawFor(int player, int cards)
         if (recording)
             Fly(image, Talon, top, from, HandPlace(player, slot), kNoSound);
     }
-    SortHands();
+    Unsorted(player);
     Frame();
 }
 
@@ -332,7 +351,8 @@ void CzechEngine::OrderSuit(int player, int suit)
         deps_.stage.Sound(kOrderEffect, kNoSound);
         deps_.stage.BlinkSuit(suit, kOrderBlinkPhases, kOrderBlinkMs);
     }
-    SortHands();
+    if (changed)
+        Unsorted(kUser);
     Frame();
     if (rules_.variant.ordererMovesAgain)
         MoveAgain();
@@ -361,6 +381,7 @@ bool CzechEngine::EndIfOver()
     AddDealScore(state, ScoreOf(rules_, state, judgement));
     state.ChoiceState = kNoOrder;
     dealOver_ = true;
+    SortHands();
     if (!deps_.dealEndTest || !deps_.dealEndTest(state, deps_.stage, EndAsk::AfterMove))
         deps_.stage.DealOver();
     return true;
@@ -567,13 +588,35 @@ void CzechEngine::Caption(int status, int button)
 
 void CzechEngine::Frame()
 {
+    if (!deps_.stage.Recording())
+        return;
+    SortHands();
     deps_.stage.Frame(State());
+}
+
+void CzechEngine::SortHand(int player)
+{
+    auto& unsorted = unsorted_[static_cast<std::size_t>(player)];
+    if (!unsorted)
+        return;
+    karvolint::SortHand(State(), HandPile(player), sort_);
+    unsorted = false;
 }
 
 void CzechEngine::SortHands()
 {
-    SortHand(State(), HandPile(kUser), sort_);
-    SortHand(State(), HandPile(kComputer), sort_);
+    SortHand(kUser);
+    SortHand(kComputer);
+}
+
+int CzechEngine::ComputerCardSlot()
+{
+    // Without a fitting card the order does not matter, and a computer that draws card after card
+    // is spared a sort for each of them.
+    if (!HoldsFittingCard(rules_.variant, State(), kComputer))
+        return kNoSlot;
+    SortHand(kComputer);
+    return LastPlayableSlot(rules_, State(), kComputer);
 }
 
 Place CzechEngine::HandPlace(int player, int slot) const

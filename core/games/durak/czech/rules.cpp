@@ -110,6 +110,11 @@ void LayOnLine(GameState& state, int player, int slot)
     const CardSlot card = PileSlot(state, hand, slot);
     MoveCard(state, Line, position, hand, slot);
     SlotMarkAt(state, hand, slot) = 0;
+    // The cards behind close up, so that the hand keeps its order and its count stays true.
+    const int held = CountOf(state, hand);
+    for (int i = slot; i + 1 < held; ++i)
+        SwapWithinPile(state, hand, i, i + 1);
+    PileCountOf(state, hand) = held - 1;
     ++PileCountOf(state, Line);
     const int logged = CountOf(state, PlayLog);
     if (logged < kSlots) {

@@ -223,7 +223,7 @@ struct CardEffect {
 CardEffect EffectOf(const CzechVariant& variant, CardSlot card, CardSlot previous);
 
 // Lays hand slot `slot` of `player` on the line, copies it into the log and makes its suit the
-// suit to follow. The caller has asked MayPlay. The hand is left unsorted.
+// suit to follow. The caller has asked MayPlay. The cards behind it close up, in their order.
 void LayOnLine(GameState& state, int player, int slot);
 
 // ---- Drawing ----
