@@ -96,10 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"AHundredEndsTheMatch", kSimple, true, "6H", "9S 10D QS", 0, 78, 0, 100, true},
         MatchCase{"TheUserLosesTheMatch", kSimple, false, "9C", "AS KS", 90, 10, 105, 10, true},
         MatchCase{"ASingleQueenLeftCountsTwenty", kFirstVersion, true, "8H", "QC", 10, 10, 10, 30, false},
-        MatchCase{"PharaohsWinnerLosesThirtyWithAQueen", kPharaoh, true, "QS", "9S 10D", 50, 40, 20, 59, false},
+        MatchCase{"PharaohsWinnerLosesThirtyWithAQueen", kPharaoh, true, "QS", "9S 10D", 50, 40, 20, 59,
+                  false},
         MatchCase{"PharaohWithoutAQueenKeepsTheScore", kPharaoh, true, "8H", "9S 10D", 50, 40, 50, 59, false},
         MatchCase{"PharaohsQueenCanEndTheMatch", kPharaoh, false, "QC", "AS", 95, 40, 106, 10, true},
-        MatchCase{"JackVersionAJackLosesTheMatch", kJackVersion, true, "8H", "JD 6S", 0, 0, 0, 8, true},
+        MatchCase{"JackVersionAJackLosesTheMatch", kJackVersion, true, "8H", "JD 6S", 0, 0, 0, 100, true},
         MatchCase{"JackVersionWithoutAJackGoesOn", kJackVersion, true, "8H", "QD 6S", 0, 0, 0, 9, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CzechLeaderTest,
                          ::testing::Values(LeaderCase{"UserWon", kResultWon, -1, kUser, 1},
                                            LeaderCase{"UserLost", kResultLost, -1, 1, 1},
                                            LeaderCase{"Drawn", kResultDrawn, -1, kTurnUndecided, 1},
-                                           LeaderCase{"ConnectingSideWaitsForTheServer", kResultWon, 0, 1, 0}),
+                                           LeaderCase{"ConnectingSideWaitsForTheServer", kResultWon, 0, 1,
+                                                      0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 int DealtLeader(int keepLeader, int turnPlayer, int seed)
@@ -224,7 +226,8 @@ TEST(CzechSnapshotTest, ADealSavedInTheMiddlePlaysOnIdenticallyOnceLoaded)
         played->GameVariant = variant;
         Rng dealRng(variant + 40);
         DealSession session;
-        ASSERT_TRUE(NewDeal(*played, settings, dealRng, session, NewDealInputs{variant + 40, false, false}).dealt);
+        ASSERT_TRUE(
+            NewDeal(*played, settings, dealRng, session, NewDealInputs{variant + 40, false, false}).dealt);
         Stage stage;
         RunMemory run;
         Rng rng(variant);

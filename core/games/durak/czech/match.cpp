@@ -1,5 +1,7 @@
 #include "core/games/durak/czech/match.h"
 
+#include <algorithm>
+
 #include "core/persist/settings.h"
 
 namespace karvolint::durak::czech {
@@ -84,6 +86,10 @@ void AddDealScore(GameState& state, const DealScore& score)
     if (score.loser == kNoSlot)
         return;
     Score(state, score.loser) += score.penalty;
+    // A jack that loses the match at once counts as a penalty that reached the limit, so that the
+    // next deal starts a new match from zero as after any other decided match.
+    if (score.jackLoss)
+        Score(state, score.loser) = std::max(Score(state, score.loser), kMatchPoints);
     Score(state, OtherPlayer(score.loser)) -= score.winnerBonus;
 }
 

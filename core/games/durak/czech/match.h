@@ -38,7 +38,8 @@ struct DealScore {
 };
 
 DealScore ScoreOf(const CzechRules& rules, const GameState& state, const DealJudgement& judgement);
-// Adds a finished deal's points to PlayerScore: the loser's penalty, the winner's bonus.
+// Adds a finished deal's points to PlayerScore: the loser's penalty (raised to the limit when a jack
+// loses him the match), the winner's bonus.
 void AddDealScore(GameState& state, const DealScore& score);
 // Whether the match is decided once the deal's points are in PlayerScore.
 bool MatchOver(const CzechRules& rules, const GameState& state, const DealJudgement& judgement);
