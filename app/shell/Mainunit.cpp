@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,6 +58,10 @@
 namespace karvolint {
 
 using namespace mainunit;
+
+namespace {
+constexpr qint64 kMsPerMinute = 60'000;
+}  // namespace
 
 TFormMain::TFormMain(StartFolders folders, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders)), store_(folders_.dataFolder)
@@ -117,6 +122,10 @@ void TFormMain::FormCreate()
         RedrawTable(state, layout_, memory_.settings, flags, scene);
     });
     session_->SetBeforeUserMove(UndoHook(state_, Places()));
+    // Some computer players change their play once the program has run for a while.
+    auto running = std::make_shared<QElapsedTimer>();
+    running->start();
+    session_->SetMinutesRunning([running] { return static_cast<int>(running->elapsed() / kMsPerMinute); });
     // The dealt position is the point a restart returns to.
     session_->SetRestartPoint([this](const GameState& state) {
         auto dealt = std::make_unique<GameState>(state);
