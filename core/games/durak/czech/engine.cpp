@@ -160,6 +160,8 @@ void CzechEngine::StartDeal()
     if (state.TurnPlayer != kUser && state.TurnPlayer != kComputer)
         state.TurnPlayer = kUser;
     state.Defender = OtherPlayer(state.TurnPlayer);
+    Unsorted(kUser);
+    Unsorted(kComputer);
     if (state.TurnPlayer == kComputer && ComputerPlays())
         ComputerLeads();
     Continue();
@@ -167,7 +169,13 @@ void CzechEngine::StartDeal()
 
 void CzechEngine::Resume()
 {
-    dealOver_ = JudgeDeal(rules_, State()).over;
+    // A position taken up may come with its hands in any order.
+    Unsorted(kUser);
+    Unsorted(kComputer);
+    // A deal whose last card has gone is over. One where nobody can move any more still waits for
+    // the pass that ends it and counts its points, as it would have without the break.
+    const DealJudgement judgement = JudgeDeal(rules_, State());
+    dealOver_ = judgement.over && !judgement.blocked;
     if (!dealOver_)
         Continue();
 }
