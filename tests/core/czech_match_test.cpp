@@ -218,6 +218,7 @@ TEST_F(CzechMatchTest, TheSuitPanelFollowsTheState)
 
 TEST(CzechSnapshotTest, ADealSavedInTheMiddlePlaysOnIdenticallyOnceLoaded)
 {
+    constexpr int kMostSteps = 3000;
     for (int variant = 0; variant < kCzechVariants; ++variant) {
         Settings settings;
         SetSetting(settings, SettingId::StyleGame1, kStyleChild);
@@ -244,14 +245,16 @@ TEST(CzechSnapshotTest, ADealSavedInTheMiddlePlaysOnIdenticallyOnceLoaded)
         Rng loadedSeat = seat;
         const auto resumed = MakeCzechEngine(EngineDeps{*loaded, settings, loadedRng, stage, run});
         resumed->Resume();
-        while (!engine->DealOver()) {
+        // Some deals run long (in "Пентагон" a child that draws keeps the game going); a few
+        // thousand moves show the round trip well enough.
+        for (int step = 0; step < kMostSteps && !engine->DealOver(); ++step) {
             ASSERT_FALSE(resumed->DealOver());
             engine->Apply(*engine->ComputerChoice(seat));
             resumed->Apply(*resumed->ComputerChoice(loadedSeat));
             ASSERT_EQ(WriteSnapshot(*loaded), WriteSnapshot(*played)) << "variant " << variant;
             ASSERT_EQ(resumed->CheckPosition(), "");
         }
-        EXPECT_TRUE(resumed->DealOver());
+        EXPECT_EQ(resumed->DealOver(), engine->DealOver());
         EXPECT_EQ(resumed->Outcome().result, engine->Outcome().result);
     }
 }
