@@ -152,6 +152,8 @@ private:
     bool LoadIntoTable(SnapshotSource source, const std::filesystem::path& file = {});
     // Lays out and shows a position just read, and takes the game up where it stood.
     void TakeUpRestoredGame(bool replayOpening);
+    // Ctrl+Y: makes again the move the last undo took back.
+    void RedoMove();
     // The Message cue: the result box or a plain message; the answer to a result starts what
     // follows once the timeline has been played.
     void ShowMessageCue(int message, int prefix, int mode);

@@ -346,9 +346,22 @@ bool TFormMain::LoadIntoTable(SnapshotSource source, const std::filesystem::path
     inputs.netRole = netRole_;
     inputs.chosenFile = file;
     const LoadResult loaded = session_->Load(source, Places(), inputs);
-    if (!loaded.ok)
+    if (!loaded.ok && loaded.message != kNoSavedGameMessage)
         ShowSavedGameMessage(this, texts_, loaded.message);
     return loaded.ok;
+}
+
+void TFormMain::RedoMove()
+{
+    LoadInputs inputs;
+    inputs.netRole = netRole_;
+    const LoadResult loaded = session_->Redo(Places(), inputs);
+    if (!loaded.ok) {
+        if (loaded.message != kNoSavedGameMessage)
+            ShowSavedGameMessage(this, texts_, loaded.message);
+        return;
+    }
+    TakeUpRestoredGame(false);
 }
 
 void TFormMain::TakeUpRestoredGame(bool replayOpening)

@@ -107,6 +107,9 @@ void TFormMain::BuildMenu()
         action->setVisible(!node.hidden);
         if (!node.shortcut.empty())
             action->setShortcut(QKeySequence(FromUtf8(node.shortcut)));
+        if (node.menuIndex == menu::MRedo)
+            action->setShortcuts(
+                {QKeySequence(FromUtf8(node.shortcut)), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
         const int index = node.menuIndex;
         if (index >= 0 && index < kMenuItemCount && !menuItems_[static_cast<std::size_t>(index)])
             menuItems_[static_cast<std::size_t>(index)] = action;
@@ -176,7 +179,8 @@ MenuInput TFormMain::MenuInputFor(int sender) const
     in.victoryAnimation = state_.VictoryAnimation;
     in.deckArrangement = state_.SharperArrangement;
     in.restartAvailable = state_.RestartAvailable;
-    in.undoAvailable = state_.UndoAvailable;
+    in.undoAvailable = session_->CanUndo();
+    in.redoAvailable = session_->CanRedo();
     in.saveAvailable = state_.SaveAvailable;
     in.sender = sender;
     return in;
@@ -248,6 +252,7 @@ void TFormMain::GameSaveLoad(int tag)
     constexpr int kTagRestart = 1;
     constexpr int kTagOpen = 2;
     constexpr int kTagSave = 3;
+    constexpr int kTagRedo = 4;
     FinishPlayback();
     switch (tag) {
         case kTagUndo:
@@ -255,6 +260,9 @@ void TFormMain::GameSaveLoad(int tag)
             return;
         case kTagRestart:
             Restore(SnapshotSource::Restart);
+            return;
+        case kTagRedo:
+            RedoMove();
             return;
         case kTagOpen: {
             std::error_code ignored;

@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, kMenuItemCount> kMenuItemNames = {
     /*   0 */ "MMGame", "MMDurak", "MMSolitaires", "MMSolitaires2", "MMOtherGame",
     /*   5 */ "MMFortune", "MMLibrary", "MMNetwork", "MMHelp", "MNewGame",
     /*  10 */ "MRestartGame", "MUndo", "MLoadGame", "MSaveGame", "MPomoshnik",
-    /*  15 */ "MMRezerv", "MMRezerv", "MMRezerv", "MMRezerv", "MMRezerv",
+    /*  15 */ "MMRezerv", "MRedo", "MMRezerv", "MMRezerv", "MMRezerv",
     /*  20 */ "MMRezerv", "MMRezerv", "MMRezerv", "MMRezerv", "MMRezerv",
     /*  25 */ "MProperties", "MTabName", "MLanguage", "Russian", "English",
     /*  30 */ "German", "MMRezerv", "MMRezerv", "MMRezerv", "MExit",
@@ -786,7 +786,7 @@ bool IsGameMenuIndex(int index)
 
 bool IsReservedPlace(int index)
 {
-    return (index >= 15 && index <= 24) || (index >= 31 && index <= 33);
+    return index == 15 || (index >= 17 && index <= 24) || (index >= 31 && index <= 33);
 }
 
 std::string_view MenuItemName(int index)

@@ -222,6 +222,7 @@ inline constexpr int MLoadGame = 12;
 inline constexpr int MSaveGame = 13;
 inline constexpr int MPomoshnik = 14;
 inline constexpr int MMRezerv = 15;
+inline constexpr int MRedo = 16;
 inline constexpr int MProperties = 25;
 inline constexpr int MTabName = 26;
 inline constexpr int MLanguage = 27;

@@ -100,6 +100,9 @@ struct EngineDeps {
     bool network = false;
     // Called with the position before every move of the user, for the undo snapshot.
     std::function<void(const GameState&)> beforeUserMove;
+    // Called where the game allows no undo behind the present position (a new row dealt from the
+    // stock, say): the deal's history forgets what came before.
+    std::function<void()> forgetUndo;
     // The full deal-end test of the window; when empty the engine's own end rule decides and the
     // stage is told DealOver.
     DealEndHook dealEndTest;

@@ -60,6 +60,8 @@ void EnableFileCommands(MenuDecision& decision, const MenuInput& input)
     SetEnabled(decision, kFirstFileCommand, kLastFileCommand, !input.deckArrangement);
     SetEnabled(decision, menu::MRestartGame, menu::MRestartGame, input.restartAvailable);
     SetEnabled(decision, menu::MUndo, menu::MUndo, input.undoAvailable && !input.deckArrangement);
+    SetEnabled(decision, menu::MRedo, menu::MRedo,
+               input.redoAvailable && !input.deckArrangement && input.netRole < 0);
     SetEnabled(decision, menu::MSaveGame, menu::MSaveGame, input.saveAvailable);
     SetEnabled(decision, menu::MNewGame, menu::MNewGame, input.netRole != 0);
     if (input.netRole == 0) {

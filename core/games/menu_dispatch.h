@@ -28,6 +28,7 @@ struct MenuInput {
     bool deckArrangement = false;   // the card-sharp's deck arrangement of Durak is under way
     bool restartAvailable = false;
     bool undoAvailable = false;
+    bool redoAvailable = false;
     bool saveAvailable = false;
     int sender = -1;  // MenuItems index of the item chosen or the top menu opened
 };

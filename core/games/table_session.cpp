@@ -12,7 +12,8 @@ TableSession::TableSession(GameState& state, const Settings& settings, TableLayo
       settings_(settings),
       layout_(layout),
       rng_(rng),
-      facts_(PointerFactsFor(settings, kNoNetRole))
+      facts_(PointerFactsFor(settings, kNoNetRole)),
+      recordMove_([this](const GameState& before) { BeforeUserMove(before); })
 {
 }
 
@@ -56,6 +57,7 @@ void TableSession::SetMinutesRunning(std::function<int()> clock)
 void TableSession::TakeStoredGame(GameId id, GameVariant variant, int extraPlayers, double startTime)
 {
     engine_.reset();
+    history_.Clear();
     state_.GameId = id;
     state_.GameVariant = variant;
     state_.ExtraPlayers = extraPlayers;
@@ -68,6 +70,7 @@ void TableSession::TakeStoredGame(GameId id, GameVariant variant, int extraPlaye
 void TableSession::ChooseGame(GameId id, GameVariant variant, ScoreReset reset)
 {
     engine_.reset();
+    history_.Clear();
     state_.GameId = id;
     state_.GameVariant = variant;
     state_.GameOnTable = true;
@@ -92,6 +95,7 @@ TableSession::DealAnswer TableSession::Deal(const NewDealInputs& inputs, const L
     if (!result.dealt)
         return answer;
     answer.dealt = true;
+    history_.Clear();
     for (DealCue cue : result.cues) {
         switch (cue) {
             case DealCue::ComputeLayout:
@@ -116,7 +120,72 @@ TableSession::DealAnswer TableSession::Deal(const NewDealInputs& inputs, const L
 
 LoadResult TableSession::Load(SnapshotSource source, const SavedGamePlaces& places, const LoadInputs& inputs)
 {
-    return LoadSnapshot(state_, source, places, inputs);
+    if (source == SnapshotSource::Undo)
+        return Undo(places, inputs);
+    LoadResult loaded = LoadSnapshot(state_, source, places, inputs);
+    if (loaded.ok)
+        history_.Clear();
+    return loaded;
+}
+
+void TableSession::BeforeUserMove(const GameState& before)
+{
+    if (netRole_ == kNoNetRole)
+        history_.Record(before, rng_);
+    if (beforeUserMove_)
+        beforeUserMove_(before);
+}
+
+bool TableSession::CanUndo() const
+{
+    return netRole_ == kNoNetRole && (history_.CanUndo() || state_.UndoAvailable);
+}
+
+bool TableSession::CanRedo() const
+{
+    return netRole_ == kNoNetRole && history_.CanRedo();
+}
+
+LoadResult TableSession::Undo(const SavedGamePlaces& places, const LoadInputs& inputs)
+{
+    if (netRole_ != kNoNetRole) {
+        LoadResult refused;
+        refused.reason = "no undo in a network game";
+        return refused;
+    }
+    if (history_.CanUndo())
+        return Step(history_.Undo(state_, rng_), places, inputs);
+    // Only the store's slot is left (the program was started again since the move): it undoes the
+    // last move as it always has, and what it replaced can be made again.
+    const HistoryEntry now = HistoryEntryOf(state_, rng_);
+    LoadResult loaded = LoadSnapshot(state_, SnapshotSource::Undo, places, inputs);
+    if (loaded.ok)
+        history_.KeepForRedo(now);
+    return loaded;
+}
+
+LoadResult TableSession::Redo(const SavedGamePlaces& places, const LoadInputs& inputs)
+{
+    if (!CanRedo()) {
+        LoadResult refused;
+        refused.reason = "nothing to redo";
+        return refused;
+    }
+    return Step(history_.Redo(state_, rng_), places, inputs);
+}
+
+LoadResult TableSession::Step(std::optional<HistoryEntry> entry, const SavedGamePlaces& places,
+                              const LoadInputs& inputs)
+{
+    LoadResult loaded = LoadSnapshotBytes(state_, entry->Position(), SnapshotSource::Undo, places, inputs);
+    if (!loaded.ok) {
+        // A record the history wrote itself always reads back; should one not, the history cannot
+        // be trusted any further, and the table stays as it is.
+        history_.Clear();
+        return loaded;
+    }
+    rng_.SetState(entry->rngState);
+    return loaded;
 }
 
 Timeline TableSession::TakeUp(const LayoutInputs& layout, bool replayOpening)
@@ -144,7 +213,8 @@ void TableSession::BindEngine()
     EngineDeps deps{state_, settings_, rng_, stage_, run_};
     deps.layout = &layout_;
     deps.network = netRole_ != kNoNetRole;
-    deps.beforeUserMove = beforeUserMove_;
+    deps.beforeUserMove = recordMove_;
+    deps.forgetUndo = [this] { history_.Clear(); };
     deps.dealEndTest = dealEndTest_;
     deps.minutesRunning = minutesRunning_;
     engine_ = entry->ops->engine(deps);
@@ -159,7 +229,7 @@ void TableSession::SettingsChanged()
 
 TableCommand TableSession::Command()
 {
-    return TableCommand{state_, pointer_, layout_, facts_, stage_, engine_.get(), beforeUserMove_};
+    return TableCommand{state_, pointer_, layout_, facts_, stage_, engine_.get(), recordMove_};
 }
 
 Timeline TableSession::ShowDeal(const WindowSize& window)

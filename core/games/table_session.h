@@ -12,6 +12,7 @@
 #include "core/games/catalogue.h"
 #include "core/games/deal_end.h"
 #include "core/games/engine.h"
+#include "core/games/undo_history.h"
 #include "core/persist/saved_games.h"
 #include "core/persist/settings.h"
 #include "core/table/deal_animation.h"
@@ -73,6 +74,18 @@ public:
     // restart replays the deal's opening exactly as a new deal plays it.
     Timeline TakeUp(const LayoutInputs& layout, bool replayOpening);
 
+    // ---- The deal's history ----
+
+    // A move of this deal can be taken back (from the history, or from the store's slot after the
+    // program was started again), or one taken back can be made again. Never in a network game.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // Step back over the user's last move with the computers' answers that followed it, or forward
+    // again; the window then takes the position up with TakeUp. A refused step changes nothing.
+    LoadResult Undo(const SavedGamePlaces& places, const LoadInputs& inputs);
+    LoadResult Redo(const SavedGamePlaces& places, const LoadInputs& inputs);
+    const UndoHistory& History() const { return history_; }
+
     // The window changed its size: the table is laid out again.
     Timeline Resize(const LayoutInputs& layout);
 
@@ -131,6 +144,10 @@ private:
     TableCommand Command();
     Timeline Finish();
     void LayOut(const LayoutInputs& layout);
+    // The user is about to move from `before`: the history and the window's undo slot keep it.
+    void BeforeUserMove(const GameState& before);
+    LoadResult Step(std::optional<HistoryEntry> entry, const SavedGamePlaces& places,
+                    const LoadInputs& inputs);
 
     GameState& state_;
     const Settings& settings_;
@@ -145,6 +162,8 @@ private:
     PointerFacts facts_;
     int netRole_ = kNoNetRole;
     std::function<void(const GameState&)> beforeUserMove_;
+    std::function<void(const GameState&)> recordMove_;
+    UndoHistory history_;
     std::function<void(const GameState&)> restartPoint_;
     DealEndHook dealEndTest_;
     std::function<int()> minutesRunning_;

@@ -1,5 +1,6 @@
 #include "core/persist/saved_games.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/games/catalogue.h"
@@ -128,6 +129,12 @@ LoadResult LoadSnapshot(GameState& state, SnapshotSource source, const SavedGame
             return CannotOpen(read.message);
     }
 
+    return LoadSnapshotBytes(state, bytes, source, places, inputs);
+}
+
+LoadResult LoadSnapshotBytes(GameState& state, std::span<const std::uint8_t> bytes, SnapshotSource source,
+                             const SavedGamePlaces& places, const LoadInputs& inputs)
+{
     // The restore is built on a copy and handed over only when everything has succeeded.
     auto restored = std::make_unique<GameState>(state);
     if (const std::optional<std::string> fault = ReadSnapshot(bytes, *restored))
@@ -143,7 +150,9 @@ LoadResult LoadSnapshot(GameState& state, SnapshotSource source, const SavedGame
         restored->GameOnTable = true;
 
     if (source == SnapshotSource::ChosenFile) {
-        const StoreResult kept = WriteSlot(places, SnapshotSlot::Restart, bytes);
+        SnapshotBytes record{};
+        std::copy(bytes.begin(), bytes.end(), record.begin());
+        const StoreResult kept = WriteSlot(places, SnapshotSlot::Restart, record);
         if (!kept.Ok())
             return CannotOpen("cannot keep the opened game as the restart point: " + kept.message);
     }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/persist/after_restore.h"
@@ -105,6 +106,9 @@ struct LoadResult {
 // be stored the open is refused rather than leaving an older deal to replay.
 LoadResult LoadSnapshot(GameState& state, SnapshotSource source, const SavedGamePlaces& places,
                         const LoadInputs& inputs = {});
+// The same for a record already read (the deal's history in memory); `bytes` must be a whole record.
+LoadResult LoadSnapshotBytes(GameState& state, std::span<const std::uint8_t> bytes, SnapshotSource source,
+                             const SavedGamePlaces& places, const LoadInputs& inputs = {});
 
 // The enabled states of the four items of the game menu that act on snapshots, as the menu refresh
 // sets them for the game on the table.

@@ -35,6 +35,8 @@ public:
     }
 
     std::uint64_t State() const { return state_; }
+    // Puts back a state read earlier with State().
+    void SetState(std::uint64_t state) { state_ = state; }
 
 private:
     std::uint64_t state_ = 0;

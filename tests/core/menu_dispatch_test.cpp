@@ -17,6 +17,7 @@ MenuInput Playing(GameId id, GameVariant variant, int sender)
     input.gameVariant = variant;
     input.restartAvailable = true;
     input.undoAvailable = true;
+    input.redoAvailable = true;
     input.saveAvailable = true;
     input.sender = sender;
     return input;
@@ -73,6 +74,7 @@ MenuInput NothingToRestore()
     MenuInput input = Playing(61, 0, menu::MMSolitaires);
     input.restartAvailable = false;
     input.undoAvailable = false;
+    input.redoAvailable = false;
     input.saveAvailable = false;
     return input;
 }
@@ -81,18 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
     Roles, MenuEnableTest,
     ::testing::Values(EnableRow{"Alone",
                                 Playing(0, 1, menu::MMDurak),
-                                {35, 125, 157, 166, 169, 175, 221, 9, 10, 11, 12, 13, 14},
+                                {35, 125, 157, 166, 169, 175, 221, 9, 10, 11, 12, 13, 14, 16},
                                 {}},
                       EnableRow{"Choosing",
                                 InNetwork(Playing(0, 1, menu::MMDurak), 1),
                                 {35, 125, 157, 158, 165, 167, 168, 170, 174, 9, 13, 14},
-                                {166, 169, 175, 176, 200, 221, 10, 11, 12}},
+                                {166, 169, 175, 176, 200, 221, 10, 11, 12, 16}},
                       EnableRow{"Following",
                                 InNetwork(Playing(0, 1, menu::MMDurak), 0),
                                 {14},
-                                {35, 100, 157, 158, 174, 175, 221, 9, 10, 11, 12, 13}},
-                      EnableRow{"DeckArrangement", Arranging(), {9, 10, 13}, {11, 12, 14}},
-                      EnableRow{"NothingToRestore", NothingToRestore(), {9, 12, 14}, {10, 11, 13}}),
+                                {35, 100, 157, 158, 174, 175, 221, 9, 10, 11, 12, 13, 16}},
+                      EnableRow{"DeckArrangement", Arranging(), {9, 10, 13}, {11, 12, 14, 16}},
+                      EnableRow{"NothingToRestore", NothingToRestore(), {9, 12, 14}, {10, 11, 13, 16}}),
     [](const ::testing::TestParamInfo<EnableRow>& info) { return info.param.name; });
 
 struct CheckRow {
