@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,6 +59,10 @@ namespace karvolint {
 
 using namespace mainunit;
 
+namespace {
+constexpr qint64 kMsPerMinute = 60'000;
+}  // namespace
+
 TFormMain::TFormMain(StartFolders folders, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders)), store_(folders_.dataFolder)
 {
@@ -95,6 +100,11 @@ void TFormMain::FormCreate()
     connect(buttonMove_, &ButtonMove::ChangeRequested, this,
             [this] { RunDropDownItem(DropDownItem::Change); });
     gamePanels_ = new GamePanels(table_);
+    // A suit button of the trump panel answers the game's question which suit to follow.
+    connect(gamePanels_, &GamePanels::SuitChosen, this, [this](int suit) {
+        if (!player_->Playing())
+            PlayTimeline(session_->ChooseSuit(suit));
+    });
     connect(table_, &TableView::PointerPressed, this, &TFormMain::TablePressed);
     connect(table_, &TableView::PointerMoved, this, &TFormMain::TableMoved);
     connect(table_, &TableView::PointerReleased, this, &TFormMain::TableReleased);
@@ -112,6 +122,10 @@ void TFormMain::FormCreate()
         RedrawTable(state, layout_, memory_.settings, flags, scene);
     });
     session_->SetBeforeUserMove(UndoHook(state_, Places()));
+    // Some computer players change their play once the program has run for a while.
+    auto running = std::make_shared<QElapsedTimer>();
+    running->start();
+    session_->SetMinutesRunning([running] { return static_cast<int>(running->elapsed() / kMsPerMinute); });
     // The dealt position is the point a restart returns to.
     session_->SetRestartPoint([this](const GameState& state) {
         auto dealt = std::make_unique<GameState>(state);
@@ -126,6 +140,7 @@ void TFormMain::FormCreate()
     handlers.showPanels = [this] { ShowGamePanels(); };
     handlers.message = [this](int message, int prefix, int mode) { ShowMessageCue(message, prefix, mode); };
     handlers.dealOver = [this] { RefreshStatusBar(); };
+    handlers.suitSymbol = [this](int suit) { gamePanels_->ShowSuitToFollow(suit); };
     handlers.backImage = [this] { return BackImageInUse(memory_.settings); };
     victory_ = new VictoryAnimation(table_);
     handlers.victory = [this] {

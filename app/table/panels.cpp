@@ -574,6 +574,12 @@ void GamePanels::ShowCaptions(const CaptionUpdate& update)
     labelComp2_->setText(Q(p.labelComp2));
     if (!p.labelTrump.empty())
         labelTrump_->setText(Q(p.labelTrump));
+    // The games that order suits say after every step whether the order waits for the user and
+    // which suit is to be followed.
+    if (panels_.trump) {
+        SetSuitOrderActive(p.suitButtonsActive);
+        ShowSuitToFollow(p.suitToFollow);
+    }
 
     const int last = std::min(p.buttonCount, static_cast<int>(p.buttons.size()));
     for (int i = std::max(p.firstButton, 0); i < last; ++i) {

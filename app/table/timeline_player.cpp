@@ -109,6 +109,10 @@ bool TimelinePlayer::RunInstant(const Cue& cue)
             view_->LiftCard(cue.As<LiftCue>().pile, cue.As<LiftCue>().slot,
                             cue.As<LiftCue>().up ? -kLiftPixels : kLiftPixels);
             return true;
+        case CueKind::Blink:
+            if (handlers_.suitSymbol)
+                handlers_.suitSymbol(cue.As<BlinkCue>().picture);
+            return true;
         case CueKind::Flight:
         case CueKind::Pause:
         case CueKind::Sound:

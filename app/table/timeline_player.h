@@ -38,6 +38,8 @@ public:
         std::function<void()> victory;
         // Ends the celebration early, when the rest of the timeline is played at once.
         std::function<void()> stopVictory;
+        // Shows a suit picture (0..3, or 4 for none) on the suit tile beside the trump panel.
+        std::function<void(int suit)> suitSymbol;
     };
 
     TimelinePlayer(TableView* view, Handlers handlers, QObject* parent = nullptr);

@@ -106,6 +106,9 @@ struct EngineDeps {
     // The full deal-end test of the window; when empty the engine's own end rule decides and the
     // stage is told DealOver.
     DealEndHook dealEndTest;
+    // The whole minutes the program has been running, for the computer players whose play changes
+    // after a while; when empty no time has passed.
+    std::function<int()> minutesRunning;
 };
 
 class GameEngine {

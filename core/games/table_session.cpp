@@ -49,6 +49,11 @@ void TableSession::SetNetRole(int netRole)
     netRole_ = netRole;
 }
 
+void TableSession::SetMinutesRunning(std::function<int()> clock)
+{
+    minutesRunning_ = std::move(clock);
+}
+
 void TableSession::TakeStoredGame(GameId id, GameVariant variant, int extraPlayers, double startTime)
 {
     engine_.reset();
@@ -216,6 +221,7 @@ void TableSession::BindEngine()
     deps.beforeUserMove = recordMove_;
     deps.forgetUndo = [this] { history_.Clear(); };
     deps.dealEndTest = dealEndTest_;
+    deps.minutesRunning = minutesRunning_;
     engine_ = entry->ops->engine(deps);
 }
 

@@ -43,6 +43,8 @@ public:
     void SetDealEnd(DealEnd* dealEnd);
     // Network facts the pointer layer needs.
     void SetNetRole(int netRole);
+    // The whole minutes the program has been running, for the computer players that watch the clock.
+    void SetMinutesRunning(std::function<int()> clock);
 
     // ---- The game on the table ----
 
@@ -164,6 +166,7 @@ private:
     UndoHistory history_;
     std::function<void(const GameState&)> restartPoint_;
     DealEndHook dealEndTest_;
+    std::function<int()> minutesRunning_;
     DealEnd* dealEnd_ = nullptr;
     DealSession deals_;
 };

@@ -122,6 +122,10 @@ struct PointsCaptions {
     std::string labelComp2;
     // LabelTrump of Czech and Eights; empty where the game leaves it.
     std::string labelTrump;
+    // The suit panel of the games that order suits: its label and four buttons wait for the user's
+    // order, and the suit to follow for its tile (0..3, kNoTrumpPicture before any card is played).
+    bool suitButtonsActive = false;
+    int suitToFollow = kNoTrumpPicture;
     // The game's own buttons from `firstButton` on (Ochko's three, Poker's six, the combination
     // buttons of Terts, Deberts and Bezik); the others keep their captions.
     std::array<std::string, 6> buttons;

@@ -132,8 +132,8 @@ void DrawTableRows(ScenePen& pen, const CardTableLook& look)
             if (pen.Present(look.attackRow, slot))
                 pen.AtPlace(look.attackRow, slot, true);
         }
-        if (pen.flags.orderedSuit >= 0)
-            pen.Picture(DrawKind::OrderedSuit, pen.flags.orderedSuit, 0, 0);
+        if (look.orderedSuit >= 0)
+            pen.Picture(DrawKind::OrderedSuit, look.orderedSuit, 0, 0);
         return;
     }
     const int count = std::min(pen.Count(look.attackRow), kMaxTableRow);

@@ -103,8 +103,6 @@ struct SceneFlags {
     // "1000": the open-cards flag, and the widow played blind.
     bool thousandOpenCards = false;
     bool widowBlind = false;
-    // Czech and Eights: the suit ordered by the last eight, -1 for none.
-    int orderedSuit = -1;
     // Deberts: the player holding the contract (0 the user, 1 the computer), -1 for none.
     int debertsContract = -1;
 };

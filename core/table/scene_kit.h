@@ -117,6 +117,9 @@ struct CardTableLook {
     // The number of talon cards may be written beside it, with the second deck counted too.
     bool talonCount = false;
     int secondDeck = kNoSlot;
+    // With the line: the suit a player has ordered, drawn over the trump panel while it is in force;
+    // -1 for none.
+    int orderedSuit = -1;
 };
 
 // The shared drawing of a card-table game: stash, hands, table rows, trump and talon.

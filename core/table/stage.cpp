@@ -64,6 +64,16 @@ void Stage::Victory()
     Add(VictoryCue{});
 }
 
+void Stage::BlinkSuit(int suit, int phases, int phaseMs)
+{
+    for (int phase = 0; phase < phases; ++phase) {
+        // Counted from the end, so that the last phase always shows the suit.
+        const bool shown = (phases - phase) % 2 == 1;
+        Add(BlinkCue{shown ? suit : kNoTrumpPicture});
+        Pause(phaseMs);
+    }
+}
+
 std::optional<std::pair<int, int>> Stage::PlaceOf(const GameState& state, int pile, int slot) const
 {
     if (!recording_ || !painter_)

@@ -41,6 +41,9 @@ enum class CueKind : std::uint8_t {
     // A solved patience: card faces rain over the table until the user presses on it, for at most
     // kVictorySeconds (core/table/victory.h). What follows waits until it has ended.
     Victory,
+    // One phase of a blinking suit symbol on the tile beside the trump panel: show `picture`, a suit
+    // 0..3 or kNoTrumpPicture. Each phase is followed by the Pause that it lasts.
+    Blink,
 };
 
 // One card travelling across the table.
@@ -96,11 +99,15 @@ struct LiftCue {
 };
 struct DealOverCue {};
 struct VictoryCue {};
+struct BlinkCue {
+    // A suit 0..3, or kNoTrumpPicture for the phase that shows no suit.
+    int picture = 0;
+};
 
 // One cue of a timeline; its kind is the alternative it holds, in the order of CueKind.
 struct Cue {
     std::variant<FrameCue, FlightCue, PauseCue, SoundCue, CaptionCue, ShowPanelsCue, MessageCue, LiftCue,
-                 DealOverCue, VictoryCue>
+                 DealOverCue, VictoryCue, BlinkCue>
         payload;
 
     CueKind Kind() const { return static_cast<CueKind>(payload.index()); }
@@ -111,7 +118,7 @@ struct Cue {
     }
 };
 
-static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Victory) + 1);
+static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Blink) + 1);
 
 using Timeline = std::vector<Cue>;
 
@@ -139,6 +146,9 @@ public:
     void Lift(int pile, int slot, bool up);
     void DealOver();
     void Victory();
+    // The suit symbol blinks: `phases` phases of `phaseMs` each, alternating between the no-suit
+    // picture and `suit`, so that the suit is shown at the end.
+    void BlinkSuit(int suit, int phases, int phaseMs);
 
     // Where card `slot` of `pile` is drawn in the picture of `state`, as the painter places it;
     // nothing when the stage records nothing or the card is not drawn. Engines fly their cards

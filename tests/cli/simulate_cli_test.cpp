@@ -1,5 +1,5 @@
-// karvolint-cli simulate: whole deals of every Durak game, sub-variant and table size played through
-// the window's entry points with every step checked.
+// karvolint-cli simulate: whole deals of every Durak game, Czech Durak included, sub-variant and
+// table size played through the window's entry points with every step checked.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,8 +29,8 @@ void PrintTo(const SweepCase& c, std::ostream* os)
 std::vector<SweepCase> EveryOfferedVariant()
 {
     std::vector<SweepCase> cases;
-    for (int game = 0; game <= 23; ++game) {
-        for (int variant = 0; variant < durak::kSubVariants; ++variant) {
+    for (int game = 0; game < durak::kDurakGames; ++game) {
+        for (int variant = 0; variant < kMaxVariants; ++variant) {
             if (durak::VariantOf(game).Offers(variant))
                 cases.push_back({game, variant});
         }
@@ -43,7 +43,9 @@ class SimulateSweep : public ::testing::TestWithParam<SweepCase> {};
 TEST_P(SimulateSweep, NoStallsAndNoBrokenPositions)
 {
     const SweepCase& c = GetParam();
-    for (int players = 2; players <= 6; ++players) {
+    // The shedding game is played by two only.
+    const int most = durak::VariantOf(c.game).shedding ? 2 : 6;
+    for (int players = 2; players <= most; ++players) {
         for (const char* user : {"ai", "random"}) {
             const std::string arguments = "simulate --game " + std::to_string(c.game) + " --variant " +
                                           std::to_string(c.variant) + " --players " +
@@ -84,7 +86,8 @@ TEST(SimulateCli, PrintsTheAgreedKeysAndTraces)
 
 TEST(SimulateCli, RefusesWhatDoesNotFit)
 {
-    EXPECT_NE(RunCli("simulate --game 24 --deals 1 --seed 1").exitCode, 0);
+    EXPECT_NE(RunCli("simulate --game 50 --deals 1 --seed 1").exitCode, 0);
+    EXPECT_NE(RunCli("simulate --game 24 --players 3 --deals 1 --seed 1").exitCode, 0);
     EXPECT_NE(RunCli("simulate --game 15 --variant 0 --deals 1 --seed 1").exitCode, 0);
     EXPECT_NE(RunCli("simulate --game 0 --players 7 --deals 1 --seed 1").exitCode, 0);
     EXPECT_NE(RunCli("simulate --game 0 --deals 1 --seed 1 --user bold").exitCode, 0);

@@ -278,7 +278,11 @@ FirstAttacker DealDurak(GameState& state, const DurakDealOptions& options, DealC
 
     FirstAttacker first;
     if (rules.variant.shedding) {
-        if (state.TurnPlayer != kUser && state.TurnPlayer != kComputerOne)
+        // The user starts a fresh game; afterwards the winner of the last deal does, and the lot
+        // decides when the last deal left it open.
+        if (state.KeepLeader == 0)
+            state.TurnPlayer = kUser;
+        else if (state.TurnPlayer != kUser && state.TurnPlayer != kComputerOne)
             state.TurnPlayer = context.rng.Below(players);
         first.player = state.TurnPlayer;
     } else {

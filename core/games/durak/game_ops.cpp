@@ -1,5 +1,8 @@
 #include "core/games/durak/game_ops.h"
 
+#include "core/games/durak/czech/engine.h"
+#include "core/games/durak/czech/match.h"
+#include "core/games/durak/czech/table.h"
 #include "core/games/durak/deal.h"
 #include "core/games/durak/deal_end.h"
 #include "core/games/durak/engine.h"
@@ -48,14 +51,16 @@ constexpr GameOps kDurakOps = [] {
 
 constexpr GameOps kCzechOps = [] {
     GameOps ops;
-    ops.notWritten = Operation::Engine | Operation::DealEnd;
     ops.deal = DealDurakGame;
-    ops.layout = LayoutCzech;
-    ops.scene = DrawCzech;
-    ops.hitTest = HitCzech;
-    ops.dealShow = ShowCzechDeal;
+    ops.layout = czech::LayoutCzech;
+    ops.scene = czech::DrawCzech;
+    ops.hitTest = czech::HitCzech;
+    ops.dealShow = czech::ShowCzechDeal;
+    ops.engine = czech::MakeCzechEngine;
+    ops.dealEnd = czech::CzechDealFinding;
+    ops.beforeNextDeal = czech::BeforeNextCzechDeal;
     ops.cardsInPlay = CzechCardsInPlay;
-    ops.points = OrderSuitPoints;
+    ops.points = czech::CzechPoints;
     ops.restore = ForgetPassingCards;
     return ops;
 }();

@@ -170,41 +170,6 @@ void ShowDurakDeal(Choreography& c, int style)
     DealCardTable(c, style, deal);
 }
 
-void LayoutCzech(GameState& state, TableLayout& layout, const LayoutInputs& inputs)
-{
-    TalonPlacement talon;
-    talon.shape = TalonShape::BesideLine;
-    talon.talonPile = Talon;
-    talon.linePile = AttackRow;
-    LayoutCardTalon(state, layout, inputs.window, talon);
-}
-
-void DrawCzech(ScenePen& pen)
-{
-    CardTableLook look;
-    look.attackRow = AttackRow;
-    look.coverRow = CoverRow;
-    look.talon = Talon;
-    look.rows = TableRows::Line;
-    look.talonFirst = 0;
-    look.talonTurned = false;
-    look.talonCount = true;
-    DrawCardTable(pen, look);
-}
-
-Hit HitCzech(const GameState& state, const TableLayout& layout, const PointerFacts&, int x, int y)
-{
-    return HitUserRow(state, layout, x, y);
-}
-
-void ShowCzechDeal(Choreography& c, int style)
-{
-    CardTableDeal deal;
-    deal.talon = Talon;
-    deal.stackFirst = 0;
-    DealCardTable(c, style, deal);
-}
-
 void OrderSuitPoints(const GameState&, const LanguageTexts& texts, const CaptionInputs&,
                      PointsCaptions& captions)
 {

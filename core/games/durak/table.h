@@ -12,11 +12,6 @@ void DrawDurak(ScenePen& pen);
 Hit HitDurak(const GameState& state, const TableLayout& layout, const PointerFacts& facts, int x, int y);
 void ShowDurakDeal(Choreography& c, int style);
 
-// Czech Durak: the line of played cards with the talon beside it, two hands.
-void LayoutCzech(GameState& state, TableLayout& layout, const LayoutInputs& inputs);
-void DrawCzech(ScenePen& pen);
-Hit HitCzech(const GameState& state, const TableLayout& layout, const PointerFacts& facts, int x, int y);
-void ShowCzechDeal(Choreography& c, int style);
 // The points panel of the games that order a suit: the label over the suit buttons.
 void OrderSuitPoints(const GameState& state, const LanguageTexts& texts, const CaptionInputs& inputs,
                      PointsCaptions& captions);
