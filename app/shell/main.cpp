@@ -1,4 +1,4 @@
-// Program entry: one copy per user, the program folder made current, the main window shown.
+// Program entry: one copy per user and data folder, the program folder made current, the main window shown.
 
 #include <QApplication>
 #include <QDir>
@@ -51,7 +51,8 @@ int main(int argc, char** argv)
     QDir::setCurrent(QString::fromStdString(folders.programFolder.string()));
 
     TFormMain window(folders);
-    SingleInstance instance(QString::fromUtf8(kInstanceName));
+    SingleInstance instance(QString::fromUtf8(kInstanceName),
+                            QString::fromStdString(folders.dataFolder.string()));
     if (!instance.Claim(window.CurrentSettings().Minimize))
         return 0;
     QObject::connect(&instance, &SingleInstance::RestoreRequested, &window, &TFormMain::RestoreRequest);
