@@ -2,7 +2,8 @@
 // [--client-width CW --client-height CH] [--set Name=Value ...] [--net-role R] --out FILE.png
 // [--face F --back B --background K]: deals the game with the seed, lays it out for the window and
 // paints the table with the real card pictures into a PNG of the client size, as the window paints
-// it. Prints {"out", "width", "height"}, the file and the size of its picture.
+// it. Prints {"out", "width", "height"}, the file and the size of its picture. This file is the
+// painter karvolint-cli-render; karvolint-cli hands it the command.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include "app/table/scene_painter.h"
 #include "cli/command.h"
 #include "cli/layout_window.h"
+#include "cli/render/render_program.h"
 #include "core/persist/settings.h"
 #include "core/table/scene.h"
 
@@ -118,7 +120,7 @@ void WritePng(const QImage& image, const std::filesystem::path& path)
 
 }  // namespace
 
-static const Registrar reg("render", "Deal a game and paint the table into a PNG file", [](CLI::App& app) {
+static const Registrar reg(kRenderCommand, kRenderDescription, [](CLI::App& app) {
     auto options = std::make_shared<RenderOptions>();
     AddDealOptions(app, options->deal);
     app.add_option("--out", options->out, "The PNG file to write; its folder must exist")->required();
