@@ -64,7 +64,10 @@ answer=$("$prefix/bin/karvolint-cli" text 1 --lang en)
 # The program, with a fresh data folder and a temporary folder of its own, from elsewhere.
 tree() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
 before=$(tree)
-export APPDATA=$work/data TMPDIR=$work/tmp LANG=en_US.UTF-8
+# The real window under the virtual server needs the X platform, whatever the caller's
+# environment asks for.
+export APPDATA=$work/data TMPDIR=$work/tmp LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 mkdir -p "$TMPDIR"
 "$prefix/bin/karvolint" &
 program=$!
