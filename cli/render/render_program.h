@@ -7,7 +7,10 @@ namespace karvolint::cli {
 
 inline constexpr const char* kRenderCommand = "render";
 inline constexpr const char* kRenderDescription = "Deal a game and paint the table into a PNG file";
-// The painter's file name; it stands in the folder of karvolint-cli.
+// The painter's file name. It stands beside karvolint-cli in the build tree, and in
+// kInstalledRenderFolder from karvolint-cli's folder once installed (cli/CMakeLists.txt installs it
+// there).
 inline constexpr const char* kRenderProgram = "karvolint-cli-render";
+inline constexpr const char* kInstalledRenderFolder = "../libexec/karvolint";
 
 }  // namespace karvolint::cli
