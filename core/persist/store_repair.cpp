@@ -34,8 +34,7 @@ RepairReport SettingsStore::RepairSettings(const StoreMemory& memory) const
         return report;
     PropertiesImage image;
     if (StoreResult read = file_.ReadAll(image); !read.Ok()) {
-        report.result = read;
-        report.result.recreated = prepared.recreated;
+        report.result = WithNews(prepared, read);
         return report;
     }
     for (int r = 0; r < static_cast<int>(kPlayerRecordCount); ++r) {
@@ -54,10 +53,9 @@ RepairReport SettingsStore::RepairSettings(const StoreMemory& memory) const
 
     StoreResult written = file_.Replace(image);
     if (written.Ok() && !WriteRepairLog(file_.LogPath(), memory.settings.SettingsVersion, report.values)) {
-        written = {StoreError::WriteFailed, false, "cannot write " + file_.LogPath().string()};
+        written = {StoreError::WriteFailed, false, "cannot write " + file_.LogPath().string(), {}};
     }
-    written.recreated = prepared.recreated;
-    report.result = written;
+    report.result = WithNews(prepared, written);
     return report;
 }
 
