@@ -167,6 +167,18 @@ StoreResult SettingsStore::SaveStatistics(const StoreMemory& memory) const
         [&](PropertiesImage& image) { FormatStatistics(memory.statistics, RecordOf(image, record)); });
 }
 
+StoreResult SettingsStore::SaveStatisticsAndPlayers(const StoreMemory& memory) const
+{
+    std::array<std::uint8_t, kPlayersHeaderBytes> header{};
+    if (!FormatPlayersHeader(memory.players, header))
+        return BadArgument("a player name or password does not fit its field");
+    const int record = RecordInUse(memory.settings);
+    return RewriteFile([&](PropertiesImage& image) {
+        std::copy(header.begin(), header.end(), image.begin());
+        FormatStatistics(memory.statistics, RecordOf(image, record));
+    });
+}
+
 StoreResult SettingsStore::LoadStatistics(StoreMemory& memory) const
 {
     return ReadRecordInUse(memory.settings, [&](std::span<const std::uint8_t> record) {
