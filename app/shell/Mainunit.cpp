@@ -33,7 +33,9 @@
 #include "app/shell/hot_key.h"
 #include "app/shell/mood_faces.h"
 #include "app/shell/qt_translation.h"
+#include "app/shell/store_notice.h"
 #include "app/shell/themes.h"
+#include "app/shell/window_geometry.h"
 #include "app/sound/player.h"
 #include "app/table/button_move.h"
 #include "app/table/panels.h"
@@ -45,6 +47,7 @@
 #include "core/games/score_reset.h"
 #include "core/persist/language.h"
 #include "core/persist/players.h"
+#include "core/persist/stale_files.h"
 #include "core/persist/statistics.h"
 #include "core/shell/clock.h"
 #include "core/shell/help.h"
@@ -235,12 +238,16 @@ void TFormMain::TextsLoaded()
 
 void TFormMain::LoadStore()
 {
+    RemoveStaleTemporaryFiles(folders_.dataFolder);
     const StoreResult result = LoadAtStart(store_, memory_);
     if (!result.Ok()) {
-        // The program still runs on the defaults; the user is told why nothing will be remembered.
+        // The program still runs on the defaults; the user is told why nothing will be remembered,
+        // in his system's language, since no stored choice can say better.
         memory_ = StoreMemory{};
+        SetSetting(memory_.settings, SettingId::Language, SystemLanguage());
         ReportStoreProblem(result);
     }
+    TellStoreRecreated(this, result, SystemLanguage());
 }
 
 void TFormMain::ReportStoreProblem(const StoreResult& result)
@@ -272,6 +279,7 @@ void TFormMain::ApplyGeometry()
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    FitToScreen(*this);
     if (s.SizeWindowGame && s.WindowMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))

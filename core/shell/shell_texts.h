@@ -7,11 +7,11 @@
 
 namespace karvolint {
 
-enum class ShellText { HelpMissing, StoreProblem, HelpNoViewer };
+enum class ShellText { HelpMissing, StoreProblem, HelpNoViewer, StoreRecreated };
 
 constexpr std::string_view ShellMessage(ShellText text, int language)
 {
-    constexpr std::array<std::array<std::string_view, 3>, 3> kTexts = {{
+    constexpr std::array<std::array<std::string_view, 3>, 4> kTexts = {{
         {"Файл справки «%1» не найден. Справка не входит в эту установку.",
          "The help file \"%1\" was not found. Help is not installed with this copy.",
          "Die Hilfedatei „%1“ wurde nicht gefunden. Die Hilfe ist in dieser Installation nicht enthalten."},
@@ -23,6 +23,12 @@ constexpr std::string_view ShellMessage(ShellText text, int language)
         {"Справку «%1» нечем открыть: в системе не выбрана программа для просмотра веб-страниц.",
          "There is no program to show the help \"%1\": no web browser is set up on this system.",
          "Die Hilfe „%1“ kann nicht angezeigt werden: Auf diesem System ist kein Webbrowser eingerichtet."},
+        {"Файл настроек был повреждён и создан заново: игроки, статистика и настройки начинаются сначала. "
+         "Повреждённый файл сохранён как «%1».",
+         "The settings file was damaged and has been made anew: players, statistics and settings start "
+         "afresh. The damaged file is kept as \"%1\".",
+         "Die Einstellungsdatei war beschädigt und wurde neu angelegt: Spieler, Statistik und Einstellungen "
+         "beginnen von vorn. Die beschädigte Datei ist als „%1“ aufbewahrt."},
     }};
     const int row = static_cast<int>(text);
     const int column = language >= 0 && language < 3 ? language : 1;
