@@ -61,7 +61,7 @@ test-asan: deps
 # libFuzzer runs over the parsers of outside input (settings store, saved game, language file),
 # FUZZ_SECONDS each, with a corpus kept in the fuzz build folder.
 fuzz: deps
-	cmake -S . -B $(FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	cmake -S . -B $(FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKARVOLINT_FUZZ=ON -DKARVOLINT_CORE_ONLY=ON -DKARVOLINT_BENCH=OFF
 	cmake --build $(FUZZ) -j $(JOBS) --target $(FUZZERS)
 	for f in $(FUZZERS); do mkdir -p $(FUZZ)/corpus/$$f && \
