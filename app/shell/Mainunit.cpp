@@ -153,6 +153,7 @@ void TFormMain::FormCreate()
     connect(languageKey, &QShortcut::activated, this, &TFormMain::SwitchLanguageByKey);
 
     LoadStore();
+    table_->PrefetchFaces(memory_.settings.DeckStyle);
     // The first start takes the interface language from the system; later starts keep the choice.
     ReportStoreProblem(StoreFirstRunLanguage(
         store_, memory_, QLocale::languageToString(QLocale::system().language()).toStdString()));
