@@ -33,6 +33,7 @@
 #include "app/shell/hot_key.h"
 #include "app/shell/mood_faces.h"
 #include "app/shell/qt_translation.h"
+#include "app/shell/status_clock.h"
 #include "app/shell/store_notice.h"
 #include "app/shell/themes.h"
 #include "app/shell/window_geometry.h"
@@ -49,7 +50,6 @@
 #include "core/persist/players.h"
 #include "core/persist/stale_files.h"
 #include "core/persist/statistics.h"
-#include "core/shell/clock.h"
 #include "core/shell/help.h"
 #include "core/shell/product.h"
 #include "core/shell/shell_texts.h"
@@ -179,11 +179,10 @@ void TFormMain::FormCreate()
     Redraw();
     RefreshStatusBar();
 
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(500);
-    connect(timer1_, &QTimer::timeout, this, &TFormMain::Timer1Timer);
-    timer1_->start();
-    Timer1Timer();
+    clock_ = new StatusClock(
+        StatusPanel(3), [this] { return state_.GameStartTime; }, this);
+    clock_->OnTick([this] { Timer1Timer(); });
+    clock_->Start();
     // The window sees every key before the control that has the focus, as the table's keys
     // must work whatever was clicked last.
     qApp->installEventFilter(this);
