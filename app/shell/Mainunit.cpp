@@ -81,9 +81,15 @@ QString TFormMain::T(int n) const
 
 void TFormMain::FormCreate()
 {
+    // The settings come before the widgets: the colour theme they choose is set before any widget
+    // exists, so that none is polished twice, and the card faces load while the window is built.
+    LoadStore();
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        ApplyVisualStyle(*app, ColorThemeInUse(memory_.settings));
     setObjectName(QStringLiteral("TFormMain"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     table_ = new TableView(QString::fromStdString((folders_.dataFolder / "cache").string()), this);
+    table_->PrefetchFaces(memory_.settings.DeckStyle);
     setCentralWidget(table_);
     statusBar()->setSizeGripEnabled(true);
     BuildStatusBar();
@@ -152,8 +158,6 @@ void TFormMain::FormCreate()
     auto* languageKey = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(languageKey, &QShortcut::activated, this, &TFormMain::SwitchLanguageByKey);
 
-    LoadStore();
-    table_->PrefetchFaces(memory_.settings.DeckStyle);
     // The first start takes the interface language from the system; later starts keep the choice.
     ReportStoreProblem(StoreFirstRunLanguage(
         store_, memory_, QLocale::languageToString(QLocale::system().language()).toStdString()));
