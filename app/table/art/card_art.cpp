@@ -71,10 +71,18 @@ void CardArt::Prefetch(int deckStyle)
         if (arrived_)
             arrived_();
     });
+    // The plain faces that stand in while the design is drawn are painted on a worker as well,
+    // so that the deal finds them ready rather than stop for them.
+    if (!pending->quick)
+        pending->standIns = QtConcurrent::run(
+            [deckStyle, ratio = pixelRatio_] { return PaintBuiltInFaces(deckStyle, ratio); });
     pending->watcher.setFuture(QtConcurrent::run(
         [deckFolder = deckFolder_, cacheFolder = cacheFolder_, deckStyle, ratio = pixelRatio_] {
             LoadedFaces loaded;
             loaded.faces = LoadFaceDesign(deckFolder, cacheFolder, deckStyle, ratio, &loaded.origin);
+            // Giving the memory back takes tens of milliseconds, which the worker spends.
+            if (loaded.origin == FaceOrigin::Svg)
+                ReturnFreedMemory();
             return loaded;
         }));
     pending_[style] = std::move(pending);
@@ -88,8 +96,6 @@ void CardArt::TakePrefetched(int deckStyle)
     faces_[style] = std::move(loaded.faces);
     faceOrigins_[style] = loaded.origin;
     standIns_[style].clear();
-    if (loaded.origin == FaceOrigin::Svg)
-        ReturnFreedMemory();
 }
 
 const FaceSet& CardArt::Faces(int deckStyle)
@@ -98,10 +104,10 @@ const FaceSet& CardArt::Faces(int deckStyle)
     const auto style = std::size_t(deckStyle);
     if (!faces_[style].empty())
         return faces_[style];
-    if (const PendingFaces* pending = pending_[style].get()) {
+    if (PendingFaces* pending = pending_[style].get()) {
         if (!pending->quick && !pending->watcher.isFinished()) {
             if (standIns_[style].empty())
-                standIns_[style] = PaintBuiltInFaces(deckStyle, pixelRatio_);
+                standIns_[style] = pending->standIns.result();
             return standIns_[style];
         }
         TakePrefetched(deckStyle);

@@ -65,6 +65,8 @@ private:
         QFutureWatcher<LoadedFaces> watcher;
         // The rendering is in the cache, so waiting for it costs only the reading.
         bool quick = false;
+        // The built-in faces of the design, for the time its rendering takes.
+        QFuture<FaceSet> standIns;
     };
 
     const FaceSet& Faces(int deckStyle);
