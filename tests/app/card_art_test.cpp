@@ -1,6 +1,4 @@
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -19,6 +17,7 @@
 #include "app/table/art/face_cache.h"
 #include "app/table/art/plain_faces.h"
 #include "app/table/art/table_backgrounds.h"
+#include "tests/app/spin.h"
 
 namespace karvolint {
 namespace {
@@ -168,17 +167,6 @@ TEST(CardArtCacheTest, SecondStartReadsTheFacesFromTheCache)
     EXPECT_EQ(CacheFiles(dir).size(), 2);
 }
 
-// Runs the event loop until `done` holds or some seconds have passed.
-template <typename Done>
-bool WaitFor(Done done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 TEST(CardArtCacheTest, APrefetchedDesignStandsInWithPlainFacesUntilItsRenderingArrives)
 {
     if (!DecksInstalled())
@@ -193,7 +181,8 @@ TEST(CardArtCacheTest, APrefetchedDesignStandsInWithPlainFacesUntilItsRenderingA
     const QImage standIn = art.Card(2 * kDeckSize + 7);
     EXPECT_TRUE(SamePixels(standIn, PaintBuiltInFaces(2, 1.0)[7]));
 
-    ASSERT_TRUE(WaitFor([&] { return arrivals == 1; }));
+    // Drawing a design takes a fraction of a second; a loaded machine is given ample time.
+    ASSERT_TRUE(karvolint::testing::SpinUntil([&] { return arrivals == 1; }, 30000));
     EXPECT_EQ(art.FaceOriginOf(2), FaceOrigin::Svg);
     for (int code : {0, 7, 51})
         EXPECT_TRUE(SamePixels(art.Card(2 * kDeckSize + code), loadedInPlace.Card(2 * kDeckSize + code)))

@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -10,20 +9,12 @@
 #include <array>
 
 #include "app/shell/single_instance.h"
+#include "tests/app/spin.h"
 
 namespace karvolint {
 namespace {
 
-// Lets the event loop run until the condition holds or a second has passed.
-template <typename Condition>
-bool SpinUntil(Condition condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using karvolint::testing::SpinUntil;
 
 // Each test has an instance name of its own, so that it never meets a copy of the program or
 // another test running on the same machine.
