@@ -5,12 +5,13 @@ BUILD     ?= build
 ASAN      ?= build-asan
 FUZZ      ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS   := settings_store_fuzz snapshot_fuzz language_fuzz wave_fuzz
+FUZZERS   := settings_store_fuzz snapshot_fuzz saved_game_fuzz language_fuzz wave_fuzz
 JOBS      ?= $(shell nproc)
 GENERATOR := -G Ninja
+CONFIGURE  = cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FORMAT_SOURCES = git ls-files -- '*.cpp' '*.h'
 
-.PHONY: all deps configure build run test format format-check bench test-asan fuzz package clean
+.PHONY: all deps configure build run test-build test format format-check bench test-asan fuzz package clean
 
 all: build
 
@@ -18,7 +19,7 @@ deps:
 	@./scripts/deps
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE)
 
 configure: deps $(BUILD)/build.ninja
 
@@ -28,7 +29,13 @@ build: configure
 run: build
 	cd $(BUILD) && ./karvolint
 
-test: build format-check
+# The tests run on a build with warnings as errors, as CI runs them. A build folder that `make build`
+# configured leniently is switched over once and stays so.
+test-build: deps
+	@grep -qx 'KARVOLINT_WERROR:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null || $(CONFIGURE) -DKARVOLINT_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: test-build format-check
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The Debian package karvolint_<version>_<arch>.deb, written into the build folder.
@@ -54,7 +61,7 @@ test-asan: deps
 # libFuzzer runs over the parsers of outside input (settings store, saved game, language file),
 # FUZZ_SECONDS each, with a corpus kept in the fuzz build folder.
 fuzz: deps
-	cmake -S . -B $(FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	cmake -S . -B $(FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKARVOLINT_FUZZ=ON -DKARVOLINT_CORE_ONLY=ON -DKARVOLINT_BENCH=OFF
 	cmake --build $(FUZZ) -j $(JOBS) --target $(FUZZERS)
 	for f in $(FUZZERS); do mkdir -p $(FUZZ)/corpus/$$f && \

@@ -24,6 +24,9 @@ struct Command {
     std::string description;
     // Adds the command's options to its subcommand and sets its callback.
     std::function<void(CLI::App&)> setup;
+    // Set instead of setup for a command that another program carries out: it gets the whole
+    // command line as it was given, unparsed, and returns only by throwing.
+    std::function<void(char** argv)> handOver;
 };
 
 std::vector<Command>& Commands();
@@ -31,7 +34,14 @@ std::vector<Command>& Commands();
 struct Registrar {
     Registrar(std::string name, std::string description, std::function<void(CLI::App&)> setup)
     {
-        Commands().push_back({std::move(name), std::move(description), std::move(setup)});
+        Commands().push_back({std::move(name), std::move(description), std::move(setup), {}});
+    }
+};
+
+struct HandOverRegistrar {
+    HandOverRegistrar(std::string name, std::string description, std::function<void(char** argv)> handOver)
+    {
+        Commands().push_back({std::move(name), std::move(description), {}, std::move(handOver)});
     }
 };
 

@@ -1,6 +1,9 @@
 // Feeds arbitrary files to the open path of the saved games, as the open dialog hands them over.
 // Whatever the bytes, nothing may crash; a refused file must leave the game on the table and the
 // restart point untouched, and an accepted one must leave a position that saves and reads again.
+// A game that opens is then played on through its engine with random moves, legal ones and now and
+// then one the rules refuse, and after each the position must still be one that a save would open
+// again: a file that passes the checks must never lead a later move past the end of a pile.
 
 #include <unistd.h>
 
@@ -10,10 +13,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/games/simulate.h"
 #include "core/persist/saved_games.h"
+#include "fuzz/scratch.h"
 
 namespace {
 
@@ -22,7 +29,7 @@ using namespace karvolint;
 struct Scratch {
     Scratch()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "karvolint-savfuzz-XXXXXX").string();
+        std::string pattern = (karvolint::fuzz::ScratchRoot() / "karvolint-savfuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
         folder = pattern;
@@ -31,12 +38,36 @@ struct Scratch {
             std::abort();
         file = folder / "input.sav";
     }
+    ~Scratch()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
 
     std::filesystem::path folder;
     std::filesystem::path file;
     std::unique_ptr<SettingsStore> store;
     StoreMemory memory;
 };
+
+// Enough moves to reach the discards, takes and refills of several bouts.
+constexpr int kMovesAfterOpen = 300;
+
+// Plays on from the opened position with the random seat; every position on the way must still open
+// as a saved game.
+void PlayOn(GameState& state, const Settings& settings, std::size_t seed)
+{
+    SimulationOptions options;
+    options.policy = SeatPolicy::Random;
+    options.seed = static_cast<std::int64_t>(seed);
+    options.settings = settings;
+    const SimulationReport report = karvolint::PlayOn(state, options, kMovesAfterOpen);
+    if (report.violations == 0)
+        return;
+    for (const std::string& problem : report.problems)
+        std::cerr << problem << '\n';
+    std::abort();
+}
 
 }  // namespace
 
@@ -82,5 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TableLayout layout;
     LayoutTable(*state, layout, {});
     KeySlotPointer(*state, layout);
+    PlayOn(*state, scratch.memory.settings,
+           std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size)));
     return 0;
 }

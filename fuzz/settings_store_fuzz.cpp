@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the settings store as properties.dat and runs the load at start, the
-// per-player reads and the repair on them. Whatever the bytes, nothing may crash or read outside
-// its buffers, and the file left behind must have the size the next start accepts.
+// per-player reads and the repair on them. The file lives in memory (/dev/shm) where it can. Whatever the
+// bytes, nothing may crash or read outside its buffers, and the file left behind must have the size the next
+// start accepts.
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "core/persist/store.h"
+#include "fuzz/scratch.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ namespace fs = std::filesystem;
 const fs::path& Folder()
 {
     static const fs::path* const folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "karvolint-fuzz-XXXXXX").string();
+        std::string pattern = (karvolint::fuzz::ScratchRoot() / "karvolint-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
         return new fs::path(pattern);
@@ -61,11 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace karvolint;
     const std::span<const std::uint8_t> bytes(data, size);
-    // As given: almost always the wrong size, which the opening check must replace.
-    RunStore(bytes);
+    // As given: almost always the wrong size, which the opening check only measures before it keeps
+    // the file aside and makes a fresh one; one size in 64 is enough to keep that path in the run.
+    if (size % 64 == 0 || size == kPropertiesFileBytes)
+        RunStore(bytes);
     // Laid over a fresh file from an offset that the first bytes choose, so that damaged values of
-    // every kind reach the loads and the repair through a file of the right size.
-    PropertiesImage image = FreshPropertiesImage();
+    // every kind reach the loads and the repair through a file of the right size. The fresh image
+    // is made once and copied into a buffer that lives as long as the run.
+    static const PropertiesImage fresh = FreshPropertiesImage();
+    static PropertiesImage image;
+    image = fresh;
     std::size_t offset = 0;
     for (std::size_t i = 0; i < std::min<std::size_t>(size, 3); ++i)
         offset = (offset << 8) | data[i];

@@ -34,7 +34,10 @@
 #include "app/shell/hot_key.h"
 #include "app/shell/mood_faces.h"
 #include "app/shell/qt_translation.h"
+#include "app/shell/status_clock.h"
+#include "app/shell/store_notice.h"
 #include "app/shell/themes.h"
+#include "app/shell/window_geometry.h"
 #include "app/sound/player.h"
 #include "app/table/button_move.h"
 #include "app/table/panels.h"
@@ -46,8 +49,8 @@
 #include "core/games/score_reset.h"
 #include "core/persist/language.h"
 #include "core/persist/players.h"
+#include "core/persist/stale_files.h"
 #include "core/persist/statistics.h"
-#include "core/shell/clock.h"
 #include "core/shell/help.h"
 #include "core/shell/product.h"
 #include "core/shell/shell_texts.h"
@@ -83,9 +86,15 @@ QString TFormMain::T(int n) const
 
 void TFormMain::FormCreate()
 {
+    // The settings come before the widgets: the colour theme they choose is set before any widget
+    // exists, so that none is polished twice, and the card faces load while the window is built.
+    LoadStore();
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        ApplyVisualStyle(*app, ColorThemeInUse(memory_.settings));
     setObjectName(QStringLiteral("TFormMain"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     table_ = new TableView(QString::fromStdString((folders_.dataFolder / "cache").string()), this);
+    table_->PrefetchFaces(memory_.settings.DeckStyle);
     setCentralWidget(table_);
     statusBar()->setSizeGripEnabled(true);
     BuildStatusBar();
@@ -166,7 +175,6 @@ void TFormMain::FormCreate()
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, &TFormMain::OpenMenuBar);
 
-    LoadStore();
     // The first start takes the interface language from the system; later starts keep the choice.
     ReportStoreProblem(StoreFirstRunLanguage(
         store_, memory_, QLocale::languageToString(QLocale::system().language()).toStdString()));
@@ -190,11 +198,10 @@ void TFormMain::FormCreate()
     Redraw();
     RefreshStatusBar();
 
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(500);
-    connect(timer1_, &QTimer::timeout, this, &TFormMain::Timer1Timer);
-    timer1_->start();
-    Timer1Timer();
+    clock_ = new StatusClock(
+        StatusPanel(3), [this] { return state_.GameStartTime; }, this);
+    clock_->OnTick([this] { Timer1Timer(); });
+    clock_->Start();
     // The window sees every key before the control that has the focus, as the table's keys
     // must work whatever was clicked last.
     qApp->installEventFilter(this);
@@ -295,12 +302,16 @@ void TFormMain::TextsLoaded()
 
 void TFormMain::LoadStore()
 {
+    RemoveStaleTemporaryFiles(folders_.dataFolder);
     const StoreResult result = LoadAtStart(store_, memory_);
     if (!result.Ok()) {
-        // The program still runs on the defaults; the user is told why nothing will be remembered.
+        // The program still runs on the defaults; the user is told why nothing will be remembered,
+        // in his system's language, since no stored choice can say better.
         memory_ = StoreMemory{};
+        SetSetting(memory_.settings, SettingId::Language, SystemLanguage());
         ReportStoreProblem(result);
     }
+    TellStoreRecreated(this, result, SystemLanguage());
 }
 
 void TFormMain::ReportStoreProblem(const StoreResult& result)
@@ -332,6 +343,7 @@ void TFormMain::ApplyGeometry()
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    FitToScreen(*this);
     if (s.SizeWindowGame && s.WindowMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))

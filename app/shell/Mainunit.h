@@ -43,6 +43,7 @@ class HelpWindow;
 class TimelinePlayer;
 class VictoryAnimation;
 class SoundPlayer;
+class StatusClock;
 
 struct StartFolders {
     // Folder of the executable; Language/, Help/, Voices/ and Save/ stand in it.
@@ -134,7 +135,7 @@ private:
     // The address of the online page, set in karvolint.ini of the data folder; empty by default.
     QString OnlineAddress() const;
     void BuildStatusBar();
-    // The half-second clock: the time the game has been played, and the mood faces.
+    // Once a second with the status clock: the mood faces.
     void Timer1Timer();
     void ShowTrayIcon();
     void PlaceMoveButton();
@@ -212,7 +213,7 @@ private:
     ButtonMove* buttonMove_ = nullptr;
     GamePanels* gamePanels_ = nullptr;
     std::array<QLabel*, 4> statusPanels_{};
-    QTimer* timer1_ = nullptr;
+    StatusClock* clock_ = nullptr;
     std::unique_ptr<TableSession> session_;
     TimelinePlayer* player_ = nullptr;
     VictoryAnimation* victory_ = nullptr;

@@ -97,7 +97,8 @@ QLabel* TFormMain::StatusPanel(int index) const
 
 void TFormMain::Timer1Timer()
 {
-    StatusPanel(3)->setText(FromUtf8(ElapsedClockText(state_.GameStartTime, TimeOfDay())));
+    // Runs with the status clock, once a second: the faces change only with the animated smiley or
+    // a new status line, and only what changed is set, so that an idle window repaints nothing.
     const bool faces = statusLine_.facesShown && state_.GameOnTable;
     for (QLabel* face : faceLabels_)
         face->setVisible(faces);
@@ -107,10 +108,14 @@ void TFormMain::Timer1Timer()
     // The faces stand where the statistics text leaves room for them inside the counts panel.
     const int panelStart = statusLine_.widths[0] + statusLine_.widths[1];
     for (std::size_t i = 0; i < faceLabels_.size(); ++i) {
-        faceLabels_[i]->move(StatusPanel(2)->x() + statusLine_.faceX[i] - panelStart,
-                             StatusPanel(2)->y() + 1);
-        faceLabels_[i]->raise();
-        faceLabels_[i]->setPixmap(MoodFace(shown[i], devicePixelRatioF()));
+        const QPoint at(StatusPanel(2)->x() + statusLine_.faceX[i] - panelStart, StatusPanel(2)->y() + 1);
+        if (faceLabels_[i]->pos() != at) {
+            faceLabels_[i]->move(at);
+            faceLabels_[i]->raise();
+        }
+        const QPixmap face = MoodFace(shown[i], devicePixelRatioF());
+        if (faceLabels_[i]->pixmap().cacheKey() != face.cacheKey())
+            faceLabels_[i]->setPixmap(face);
     }
 }
 

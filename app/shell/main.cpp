@@ -1,14 +1,14 @@
-// Program entry: one copy per user, the program folder made current, the main window shown.
+// Program entry: one copy per user and data folder, the program folder made current, the main window shown.
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "app/shell/Mainunit.h"
+#include "app/shell/app_icon.h"
 #include "app/shell/single_instance.h"
 #include "core/persist/folders.h"
 #include "core/shell/product.h"
@@ -35,9 +35,12 @@ int main(int argc, char** argv)
 {
     using namespace karvolint;
     Q_INIT_RESOURCE(karvolint);
+    // The window draws its own menu bar; asking the desktop for a global one costs the start a
+    // round trip to the session bus.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kProductName));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/karvolint/icon.svg")));
+    QApplication::setWindowIcon(ProgramIcon());
     // The desktop matches the window to its menu entry, and so to its name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KARVOLINT_APP_ID));
 
@@ -51,7 +54,8 @@ int main(int argc, char** argv)
     QDir::setCurrent(QString::fromStdString(folders.programFolder.string()));
 
     TFormMain window(folders);
-    SingleInstance instance(QString::fromUtf8(kInstanceName));
+    SingleInstance instance(QString::fromUtf8(kInstanceName),
+                            QString::fromStdString(folders.dataFolder.string()));
     if (!instance.Claim(window.CurrentSettings().Minimize))
         return 0;
     QObject::connect(&instance, &SingleInstance::RestoreRequested, &window, &TFormMain::RestoreRequest);

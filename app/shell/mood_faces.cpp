@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <array>
@@ -37,11 +38,9 @@ const std::array<FaceLook, kMoodFaces> kFaces = {{
     {QColor(225, 225, 200), 0, false},
 }};
 
-}  // namespace
-
-QPixmap MoodFace(int index, qreal pixelRatio)
+QPixmap PaintMoodFace(int index, qreal pixelRatio)
 {
-    const FaceLook& look = kFaces[static_cast<std::size_t>(std::clamp(index, 0, kMoodFaces - 1))];
+    const FaceLook& look = kFaces[static_cast<std::size_t>(index)];
     QPixmap face(QSize(kSize, kSize) * pixelRatio);
     face.setDevicePixelRatio(pixelRatio);
     face.fill(Qt::transparent);
@@ -69,6 +68,22 @@ QPixmap MoodFace(int index, qreal pixelRatio)
     mouth.moveTo(4.0, mouthY);
     mouth.quadTo(8.0, mouthY + look.curve, 12.0, mouthY);
     p.drawPath(mouth);
+    return face;
+}
+
+}  // namespace
+
+QPixmap MoodFace(int index, qreal pixelRatio)
+{
+    // The faces are drawn once per pixel ratio and handed out as the same pictures, so that a face
+    // set again in its place is seen as unchanged.
+    index = std::clamp(index, 0, kMoodFaces - 1);
+    const QString key = QStringLiteral("karvolint-mood-%1-%2").arg(index).arg(pixelRatio);
+    QPixmap face;
+    if (!QPixmapCache::find(key, &face)) {
+        face = PaintMoodFace(index, pixelRatio);
+        QPixmapCache::insert(key, face);
+    }
     return face;
 }
 

@@ -8,7 +8,7 @@ namespace karvolint {
 
 inline constexpr int kMoodFaces = 12;
 
-// Face 0..11 (clamped) at the given pixel ratio.
+// Face 0..11 (clamped) at the given pixel ratio; the same picture every time it is asked for.
 QPixmap MoodFace(int index, qreal pixelRatio);
 
 }  // namespace karvolint

@@ -1,5 +1,8 @@
 #include "app/shell/single_instance.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 
 #include <unistd.h>
@@ -11,21 +14,48 @@ namespace {
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kMaxRequestBytes = 32;
 constexpr const char* kRequestPrefix = "restore ";
+// Hex digits of the data folder's hash in the socket name: enough to keep folders apart, short
+// enough for the length limit of a socket path.
+constexpr int kFolderHashDigits = 16;
+
+// The folder as one spelling: its nearest existing ancestor resolved (links, "..") and the rest
+// appended, so that the name does not change when the first copy creates the folder.
+QString FolderIdentity(const QString& folder)
+{
+    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    QString missing;
+    while (!QFileInfo::exists(path) && path != QDir::rootPath()) {
+        const qsizetype cut = path.lastIndexOf('/');
+        missing = path.mid(cut) + missing;
+        path = cut > 0 ? path.left(cut) : QDir::rootPath();
+    }
+    QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = path;
+    return QDir::cleanPath(canonical + missing);
+}
 
 }  // namespace
 
-SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), name_(SocketName(name))
+SingleInstance::SingleInstance(const QString& instanceName, const QString& dataFolder, QObject* parent)
+    : QObject(parent), name_(SocketName(instanceName, dataFolder))
 {
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::ReadRequest);
 }
 
-QString SingleInstance::SocketName(const QString& instanceName)
+QString SingleInstance::SocketName(const QString& instanceName, const QString& dataFolder)
 {
     // Local socket names live in a folder shared by all users: the user id keeps each user's
-    // copies apart, and the spaces of the product name are not carried into a file name.
+    // copies apart, and the spaces of the product name are not carried into a file name. The data
+    // folder enters as a hash, since a path may be long and hold any character.
     QString base = instanceName;
     base.replace(' ', '-');
-    return QStringLiteral("%1-%2").arg(base).arg(getuid());
+    const QByteArray folderHash =
+        QCryptographicHash::hash(FolderIdentity(dataFolder).toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("%1-%2-%3")
+        .arg(base)
+        .arg(getuid())
+        .arg(QString::fromLatin1(folderHash.left(kFolderHashDigits)));
 }
 
 bool SingleInstance::HandOver(int minimizeMode) const

@@ -1,6 +1,8 @@
 #pragma once
-// One copy of the program per user. The first copy listens on a local socket named after the
-// program; a second copy hands its restore request over that socket and ends.
+// One copy of the program per user and data folder. The first copy listens on a local socket named
+// after the program, the user and the data folder; a second copy with the same data folder hands its
+// restore request over that socket and ends. Copies with different data folders (another APPDATA)
+// do not share settings or saved games, so they run side by side.
 
 #include <QLocalServer>
 #include <QObject>
@@ -11,10 +13,11 @@ namespace karvolint {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    explicit SingleInstance(QString name, QObject* parent = nullptr);
+    SingleInstance(const QString& instanceName, const QString& dataFolder, QObject* parent = nullptr);
 
-    // The socket name for the program's instance name and the current user.
-    static QString SocketName(const QString& instanceName);
+    // The socket name for the program's instance name, the current user and the data folder. Two
+    // spellings of the same existing folder (a trailing slash, "..", a symbolic link) give one name.
+    static QString SocketName(const QString& instanceName, const QString& dataFolder);
 
     // True when this copy is the only one and now listens. False when another copy answered: it has
     // been sent `minimizeMode` as its restore request and this copy should end.

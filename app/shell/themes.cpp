@@ -77,8 +77,13 @@ void ApplyVisualStyle(QApplication& app, int index)
     // The look the program started with, remembered once so that "Windows" can restore it.
     static const QString systemStyle = app.style()->name();
     static const QPalette systemPalette = app.palette();
+    // A new style or palette polishes every widget again; the look already applied is left alone.
+    static int applied = kSystemVisualStyle;
 
     index = ClampVisualStyle(index);
+    if (index == applied)
+        return;
+    applied = index;
     if (index == kSystemVisualStyle) {
         if (QStyle* style = QStyleFactory::create(systemStyle))
             app.setStyle(style);

@@ -51,9 +51,8 @@ int SoundPlayer::DurationMs(const QString& path)
     if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestWaveBytes)
         return 0;
     const QByteArray bytes = file.readAll();
-    const auto duration = WaveDurationMs(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                   static_cast<std::size_t>(bytes.size())));
-    return duration ? static_cast<int>(*duration) : 0;
+    return static_cast<int>(HeldPhraseMs(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                   static_cast<std::size_t>(bytes.size()))));
 }
 
 int SoundPlayer::PlayFiles(const std::vector<SoundFile>& files)

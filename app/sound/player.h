@@ -60,7 +60,8 @@ public:
     // string. Only names of the folder's own files can match, so no name reaches outside it.
     QString FindFile(const QString& name) const;
 
-    // The playing time of a wave file in milliseconds, or 0 when it cannot be read as one.
+    // How long a synchronous play of a wave file holds the table, in milliseconds: its playing time,
+    // at most a few seconds, or 0 when it cannot be read as a wave file.
     static int DurationMs(const QString& path);
 
     // Every file asked for since the last ClearRequests, in order, and the paths actually started.

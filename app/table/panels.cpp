@@ -179,10 +179,23 @@ void SetTotalRow(QTableWidget* grid, const QString& caption, int captionColumn)
     grid->setItem(row, captionColumn, item);
 }
 
+// Whether any of the panels is shown; the action button is the window's, not a panel.
+bool AnyPanel(const PanelVisibility& p)
+{
+    return p.kingTrump || p.imageBank || p.points || p.trump || p.ochko || p.poker || p.heartsKingSheet ||
+           p.trumpDeberts || p.thousand || p.thousandPoints || p.editPiramidka || p.editNewFriend ||
+           p.richEditDestiny;
+}
+
 }  // namespace
 
-GamePanels::GamePanels(QWidget* table) : QObject(table), table_(table)
+GamePanels::GamePanels(QWidget* table) : QObject(table), table_(table) {}
+
+void GamePanels::Build()
 {
+    if (built_)
+        return;
+    built_ = true;
     BuildPoints();
     BuildTrump();
     BuildBank();
@@ -194,7 +207,13 @@ GamePanels::GamePanels(QWidget* table) : QObject(table), table_(table)
     BuildThousandPoints();
     BuildKingTrump();
     BuildFortuneFields();
+    // Every panel starts hidden and idle; the game's own visibility stays what was handed in.
+    const PanelVisibility shown = panels_;
     Apply(-1, PanelVisibility{});
+    panels_ = shown;
+    if (const std::unique_ptr<LanguageTexts> texts = std::move(texts_))
+        SetTexts(*texts);
+    SetPlayerName(playerName_);
 }
 
 QFrame* GamePanels::NewPanel(const char* name)
@@ -460,6 +479,10 @@ void GamePanels::BuildFortuneFields()
 
 void GamePanels::SetTexts(const LanguageTexts& texts)
 {
+    if (!built_) {
+        texts_ = std::make_unique<LanguageTexts>(texts);
+        return;
+    }
     labelPoints_->SetFullText(Q(texts, kTextPoints));
     labelComp_->SetFullText(Q(texts, kTextComputer));
     labelTrump_->setText(Q(texts, kTextOrderSuit));
@@ -490,6 +513,8 @@ void GamePanels::SetTexts(const LanguageTexts& texts)
 void GamePanels::SetPlayerName(const QString& name)
 {
     playerName_ = name;
+    if (!built_)
+        return;
     SetHeader(gridHeartsKing_, 1, name);
     SetHeader(grid1000_, 0, name);
     labelPlay_->SetFullText(name);
@@ -498,6 +523,10 @@ void GamePanels::SetPlayerName(const QString& name)
 void GamePanels::Apply(int gameId, const PanelVisibility& panels)
 {
     panels_ = panels;
+    // Most games show no panel at all; the widgets are made when a game first shows one.
+    if (!built_ && !AnyPanel(panels))
+        return;
+    Build();
     kingTrump_->setVisible(panels.kingTrump);
     trump_->setVisible(panels.trump);
     suitToFollow_->setVisible(panels.trump);
@@ -530,6 +559,7 @@ void GamePanels::Apply(int gameId, const PanelVisibility& panels)
 
 void GamePanels::SetSuitOrderActive(bool active)
 {
+    Build();
     labelTrump_->setEnabled(active);
     for (QToolButton* button : suitButtons_)
         button->setEnabled(active);
@@ -537,6 +567,7 @@ void GamePanels::SetSuitOrderActive(bool active)
 
 void GamePanels::ShowSuitToFollow(int suit)
 {
+    Build();
     suit = std::clamp(suit, 0, kSuits);
     suitToFollow_->setPixmap(Pixmap(PaintSuitSymbol(suit, table_->devicePixelRatioF())));
     suitToFollow_->setProperty("suit", suit);
@@ -544,6 +575,7 @@ void GamePanels::ShowSuitToFollow(int suit)
 
 void GamePanels::SetPokerRaising(bool raising)
 {
+    Build();
     constexpr std::array<int, 2> kStakes = {0, 1};
     constexpr std::array<int, 2> kRaises = {4, 5};
     for (int i : kStakes)
@@ -561,6 +593,7 @@ void GamePanels::ShowCaptions(const CaptionUpdate& update)
 {
     if (!update.applies || !update.pointsChanged)
         return;
+    Build();
     const PointsCaptions& p = update.points;
     labelPoints_->SetFullText(Q(p.labelPoints));
     labelComp_->SetFullText(Q(p.labelComp));
@@ -631,6 +664,8 @@ void GamePanels::StackUp(QWidget* panel, int right, int width, int& bottom)
 
 void GamePanels::Place(const TableLayout& layout, QSize table, QRect keepClear)
 {
+    if (!built_)
+        return;
     const int column = std::clamp(table.width() / 6, kMinColumn, kMaxColumn);
     const int right = table.width() - kMargin;
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 #include "core/persist/language_texts.h"
 #include "core/table/captions.h"
@@ -41,7 +42,8 @@ public:
     static constexpr int kThousandMinus5 = 83;
     static constexpr int kThousandBidItems = 81;
 
-    // Every panel becomes a child of `table`, hidden until Apply shows it.
+    // Every panel becomes a child of `table`, hidden until Apply shows it. The panels are made when
+    // a game first needs one, so that a start into a game without panels does not wait for them.
     explicit GamePanels(QWidget* table);
 
     // The fixed captions of the panels from the interface language; call again when it changes.
@@ -68,6 +70,7 @@ public:
     // Poker shows either bet and exchange (buttons 0 and 1) or raise and call (4 and 5) in their place.
     void SetPokerRaising(bool raising);
 
+    // A panel by its object name; nullptr while no game has needed the panels yet.
     QWidget* Panel(const QString& name) const;
 
 Q_SIGNALS:
@@ -86,6 +89,8 @@ Q_SIGNALS:
     void ThousandMarriagePressed();
 
 private:
+    // Makes every panel once, with the texts and name handed in before.
+    void Build();
     QFrame* NewPanel(const char* name);
     void BuildPoints();
     void BuildTrump();
@@ -105,8 +110,11 @@ private:
     static void StackUp(QWidget* panel, int right, int width, int& bottom);
 
     QWidget* table_;
+    bool built_ = false;
     PanelVisibility panels_;
     QString playerName_;
+    // The texts handed in before the panels were made.
+    std::unique_ptr<LanguageTexts> texts_;
 
     QFrame* points_ = nullptr;
     FitLabel* labelPoints_ = nullptr;

@@ -19,9 +19,20 @@ TableView::~TableView() = default;
 
 CardArt& TableView::Art()
 {
-    if (!art_ || art_->PixelRatio() != devicePixelRatioF())
+    if (!art_ || art_->PixelRatio() != devicePixelRatioF()) {
         art_ = std::make_unique<CardArt>(cacheFolder_, devicePixelRatioF());
+        // Faces that stood in for a design still being rendered give way to the real ones.
+        art_->OnFacesArrived([this] {
+            Compose();
+            update();
+        });
+    }
     return *art_;
+}
+
+void TableView::PrefetchFaces(int deckStyle)
+{
+    Art().Prefetch(deckStyle);
 }
 
 void TableView::ShowScene(const Scene& scene, int backImage)

@@ -30,6 +30,9 @@ public:
 
     // The pictures of the table, made at the screen's pixel ratio when first needed.
     CardArt& Art();
+    // Starts loading the card faces of a design (the DeckStyle setting) off the main thread, so
+    // that the first deal finds them ready.
+    void PrefetchFaces(int deckStyle);
 
     // A card in flight over the table: the card that leaves its place (pile, slot; kNoSlot for
     // none) disappears from the picture and `image` is drawn at the position given to MoveFlight.

@@ -3,7 +3,8 @@
 // [--face F --back B --background K]: deals the game with the seed, lays it out for the window and
 // paints the table with the real card pictures into a PNG of the client size, as the window paints
 // it. Without a client size the picture is W x H: the table of a window whose client area is that
-// size. Prints {"out", "width", "height"}, the file and the size of its picture.
+// size. Prints {"out", "width", "height"}, the file and the size of its picture. This file is the
+// painter karvolint-cli-render; karvolint-cli hands it the command.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include "app/table/scene_painter.h"
 #include "cli/command.h"
 #include "cli/layout_window.h"
+#include "cli/render/render_program.h"
 #include "core/persist/settings.h"
 #include "core/table/scene.h"
 
@@ -132,7 +134,7 @@ void WritePng(const QImage& image, const std::filesystem::path& path)
 
 }  // namespace
 
-static const Registrar reg("render", "Deal a game and paint the table into a PNG file", [](CLI::App& app) {
+static const Registrar reg(kRenderCommand, kRenderDescription, [](CLI::App& app) {
     auto options = std::make_shared<RenderOptions>();
     AddDealOptions(app, options->deal);
     app.add_option("--out", options->out, "The PNG file to write; its folder must exist")->required();

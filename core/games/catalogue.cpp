@@ -117,6 +117,16 @@ struct Row {
 
     constexpr operator GameEntry() const { return e; }  // NOLINT: rows read as entries
 
+    // The row with one fact changed. It stands before its users: clang evaluates a member template
+    // that the class defines further down as undefined in the constant table below.
+    template <typename Change>
+    constexpr Row With(Change change) const
+    {
+        Row row = *this;
+        change(row.e);
+        return row;
+    }
+
     constexpr Row Cards(int n) const
     {
         return With([n](GameEntry& g) { g.table.cardsInPlay = static_cast<std::int16_t>(n); });
@@ -218,15 +228,6 @@ struct Row {
     constexpr Row Sort(const SortRule& rule) const
     {
         return With([&rule](GameEntry& g) { g.sort = rule; });
-    }
-
-private:
-    template <typename Change>
-    constexpr Row With(Change change) const
-    {
-        Row row = *this;
-        change(row.e);
-        return row;
     }
 };
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/games/engine.h"
+#include "core/games/position_rules.h"
 #include "core/persist/language_texts.h"
 
 namespace karvolint {
@@ -100,6 +101,8 @@ struct GameOps {
     NextDealOperation beforeNextDeal = nullptr;
     PointsOperation points = nullptr;
     RestoreOperation restore = nullptr;
+    // How the check of a restored position treats the family's piles; null for cards in every pile.
+    const PositionRules* positionRules = nullptr;
 
     constexpr bool Written(Operation op) const { return (notWritten & static_cast<std::uint32_t>(op)) == 0; }
     // Whether the operation is there, as the registry test checks it against notWritten.

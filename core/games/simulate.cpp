@@ -279,4 +279,44 @@ SimulationReport Simulate(const SimulationOptions& options)
     return report;
 }
 
+SimulationReport PlayOn(GameState& state, const SimulationOptions& options, int maxActions)
+{
+    SimulationReport report;
+    const GameEntry* entry = FindGame(state.GameId);
+    if (entry == nullptr || entry->ops == nullptr || entry->ops->engine == nullptr)
+        return report;
+    Rng engineRng(options.seed);
+    Rng seatRng(options.seed + 1);
+    RunMemory run;
+    Stage stage;
+    SeatPlayer seat(options.policy, seatRng);
+    const std::unique_ptr<GameEngine> engine =
+        entry->ops->engine(EngineDeps{state, options.settings, engineRng, stage, run});
+    engine->Resume();
+    report.deals = 1;
+    std::unordered_set<std::uint64_t> seen{Fingerprint(state, engine->DealOver())};
+    int idle = 0;
+    while (!engine->DealOver() && report.actions < maxActions) {
+        const Action action = seat.Choose(*engine, state, idle > 0);
+        if (options.trace)
+            options.trace(DescribeAction(state, action));
+        engine->Apply(action);
+        ++report.actions;
+        if (const std::string problem =
+                options.check == SimulationCheck::None ? std::string() : CheckRoundTrip(state);
+            !problem.empty()) {
+            ++report.violations;
+            Note(report, problem + " after " + DescribeAction(state, action));
+            break;
+        }
+        idle = seen.insert(Fingerprint(state, engine->DealOver())).second ? 0 : idle + 1;
+        if (idle >= kStallActions) {
+            ++report.stalls;
+            Note(report, "stalled: " + Rows(state));
+            break;
+        }
+    }
+    return report;
+}
+
 }  // namespace karvolint

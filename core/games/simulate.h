@@ -12,6 +12,7 @@
 
 #include "core/games/game_ids.h"
 #include "core/persist/settings.h"
+#include "core/table/state.h"
 
 namespace karvolint {
 
@@ -68,5 +69,13 @@ inline constexpr int kStallActions = 1000;
 bool CanSimulate(GameId game, GameVariant variant);
 
 SimulationReport Simulate(const SimulationOptions& options);
+
+// Plays on from the position in `state` (a restored game, say) through the engine of its game, the
+// user's seat under options.policy, until the deal is over or `maxActions` actions have been made.
+// The position says what is played: options.game, variant, players and deals are not used. Unless
+// options.check is None, every position reached must still open as a saved game; the engine's own
+// limits are not asked of a position that came out of a file. Nothing is played for a game without
+// an engine.
+SimulationReport PlayOn(GameState& state, const SimulationOptions& options, int maxActions);
 
 }  // namespace karvolint

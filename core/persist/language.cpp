@@ -222,13 +222,28 @@ LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, int langu
         std::ifstream in(*path, std::ios::binary);
         if (!in)
             return {};
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad())
+        const std::uintmax_t size = std::filesystem::file_size(*path, error);
+        if (error || size > kLargestLanguageFileBytes)
             return {};
+        // One byte more than the file had, so that a file that grew past the limit is noticed.
+        std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (in.bad() || in.gcount() > static_cast<std::streamsize>(kLargestLanguageFileBytes))
+            return {};
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
         return ParseLanguageFile(bytes);
     } catch (const std::ios_base::failure&) {
         return {};
     }
+}
+
+int LanguageOfSystem(std::string_view englishLanguageName)
+{
+    if (englishLanguageName == "Russian")
+        return kLanguageRussian;
+    if (englishLanguageName == "German")
+        return kLanguageGerman;
+    return kLanguageEnglish;
 }
 
 std::optional<int> SetLanguage(int current, LanguageTrigger trigger, int tag)

@@ -2,6 +2,7 @@
 // The language files: INI files beside the program that give every numbered interface text of one
 // language, and the switch between languages from the language menu and the F9 key.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,9 +42,19 @@ LanguageTexts ParseLanguageFile(std::string_view bytes);
 // ("0042", "1300", "x"). Tools that write or check language files use it to find such keys.
 std::vector<std::string> LanguageFileKeys(std::string_view bytes);
 
-// Reads the language file of `language` from the program folder. A missing or unreadable file gives
-// 1300 empty texts and no message: the menus then simply show nothing.
+// A language file holds 1300 short texts, some tens of kilobytes; a file larger than this is damaged
+// or no language file, and is not read into memory.
+inline constexpr std::size_t kLargestLanguageFileBytes = 4 * 1024 * 1024;
+
+// Reads the language file of `language` from the program folder. A missing or unreadable file, and
+// one larger than kLargestLanguageFileBytes, gives 1300 empty texts and no message: the menus then
+// simply show nothing.
 LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, int language);
+
+// The interface language closest to the system's, from the English name of the system's language
+// ("Russian", "German", ...): for messages shown before the settings can say which language the
+// user chose. Every other language gives English.
+int LanguageOfSystem(std::string_view englishLanguageName);
 
 // What asked for a change of language.
 enum class LanguageTrigger {

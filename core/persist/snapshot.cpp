@@ -7,6 +7,7 @@
 
 #include "core/games/catalogue.h"
 #include "core/persist/binio.h"
+#include "core/persist/position_check.h"
 
 namespace karvolint {
 
@@ -178,6 +179,20 @@ std::optional<std::string> ReadSnapshot(std::span<const std::uint8_t> bytes, Gam
                std::to_string(bytes.size());
     if (const std::optional<std::string> fault = CheckRecord(bytes))
         return "refused saved game: " + *fault;
+    // The counts and the cards must also agree with each other before anything is taken over.
+    std::array<int, karvolint::kPiles> counts{};
+    ByteReader countReader(bytes, kPileCount);
+    for (int& count : counts)
+        count = Signed(countReader.U8());
+    std::array<Pile, karvolint::kPiles> piles;
+    ByteReader cardReader(bytes, kCards);
+    for (Pile& pile : piles) {
+        PileRow row;
+        cardReader.Bytes(row);
+        PileFrom(row, pile);
+    }
+    if (const std::optional<std::string> fault = CheckPiles(Signed(bytes[kGameId]), counts, piles))
+        return "refused saved game: " + *fault;
 
     ByteReader r(bytes);
     state.GameId = Signed(r.U8());
@@ -200,8 +215,8 @@ std::optional<std::string> ReadSnapshot(std::span<const std::uint8_t> bytes, Gam
         trump = Signed(r.U8());
     state.Defender = Signed(r.U8());
     r.Skip(kReserved1Bytes);
-    for (int& count : state.PileCount)
-        count = Signed(r.U8());
+    state.PileCount = counts;
+    r.Skip(counts.size());
     for (auto& row : state.DealResults) {
         for (auto& group : row) {
             for (std::int8_t& value : group)
@@ -219,11 +234,7 @@ std::optional<std::string> ReadSnapshot(std::span<const std::uint8_t> bytes, Gam
         for (int& value : row)
             value = r.I16();
     }
-    for (Pile& pile : state.Piles) {
-        PileRow row;
-        r.Bytes(row);
-        PileFrom(row, pile);
-    }
+    state.Piles = piles;
     return std::nullopt;
 }
 

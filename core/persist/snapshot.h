@@ -62,8 +62,8 @@ SnapshotBytes WriteSnapshot(const GameState& state);
 
 // Reads a record into `state`: every field the record holds except UndoAvailable, which describes
 // the moment of saving. Every value is checked first (ids, seats, trumps, counts, cards, text
-// numbers); a record that fails a check changes nothing and the answer names the first fault.
-// Nothing on success.
+// numbers), then the counts and cards against each other (CheckPiles); a record that fails a check
+// changes nothing and the answer names the first fault. Nothing on success.
 std::optional<std::string> ReadSnapshot(std::span<const std::uint8_t> bytes, GameState& state);
 
 }  // namespace karvolint

@@ -171,12 +171,32 @@ int ShownIq(double iq)
     return static_cast<int>(std::trunc(std::clamp(cleaned, -kLargestIq, kLargestIq)));
 }
 
-StoreResult UpdateIQ(const SettingsStore& store, StoreMemory& memory, const IqGame& game, int result)
+namespace {
+
+// Moves the IQ of the player in use in memory; false for a result that does not move it.
+bool MoveIq(StoreMemory& memory, const IqGame& game, int result)
 {
     if (result != kResultWon && result != kResultLost && result != kResultDrawn)
-        return {};
+        return false;
     PlayerSlot& slot = memory.players[static_cast<std::size_t>(RecordInUse(memory.settings))];
     slot.iq = MovedIq(slot.iq, IqStep(game), result);
+    return true;
+}
+
+// The counters and, where the result moved it, the IQ go to the file in one write, so that a result
+// is stored whole or not at all and a deal's end costs one replacement of the file.
+StoreResult SaveCounted(const SettingsStore& store, StoreMemory& memory, const IqGame& game, int iqResult)
+{
+    return MoveIq(memory, game, iqResult) ? store.SaveStatisticsAndPlayers(memory)
+                                          : store.SaveStatistics(memory);
+}
+
+}  // namespace
+
+StoreResult UpdateIQ(const SettingsStore& store, StoreMemory& memory, const IqGame& game, int result)
+{
+    if (!MoveIq(memory, game, result))
+        return {};
     return store.WritePlayers(memory);
 }
 
@@ -189,10 +209,7 @@ StoreResult CountResult(const SettingsStore& store, StoreMemory& memory, const I
     AddToCounter(memory.statistics[GameIndex(game.gameId)][static_cast<std::size_t>(result)], clean);
     if (target.netScore != nullptr)
         ++(*target.netScore)[static_cast<std::size_t>(result)];
-    const StoreResult saved = store.SaveStatistics(memory);
-    if (!saved.Ok())
-        return saved;
-    return UpdateIQ(store, memory, game, clean == 1 && !target.keepIq ? result : kResultNotCounted);
+    return SaveCounted(store, memory, game, clean == 1 && !target.keepIq ? result : kResultNotCounted);
 }
 
 bool AbandonCounts(const Settings& settings, GameId gameId)
@@ -205,10 +222,7 @@ StoreResult CountAbandonedDeal(const SettingsStore& store, StoreMemory& memory, 
     if (!AbandonCounts(memory.settings, game.gameId))
         return {};
     AddToCounter(memory.statistics[GameIndex(game.gameId)][kResultLost], 1);
-    const StoreResult saved = store.SaveStatistics(memory);
-    if (!saved.Ok())
-        return saved;
-    return UpdateIQ(store, memory, game, kResultLost);
+    return SaveCounted(store, memory, game, kResultLost);
 }
 
 StoreResult ResetPlayerStatistics(const SettingsStore& store, StoreMemory& memory, StatisticsReset scope,

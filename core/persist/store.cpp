@@ -13,7 +13,7 @@ constexpr int kCurrentPlayerIndex = static_cast<int>(SettingId::CurrentPlayer);
 
 StoreResult BadArgument(std::string message)
 {
-    return {StoreError::BadArgument, false, std::move(message)};
+    return {StoreError::BadArgument, false, std::move(message), {}};
 }
 
 std::int16_t Low16(int value)
@@ -43,13 +43,6 @@ void WriteInEveryRecord(PropertiesImage& image, int index, std::int16_t value)
     }
 }
 
-// Carries the opening check's news into the result of the operation that followed it.
-StoreResult After(const StoreResult& prepared, StoreResult result)
-{
-    result.recreated = result.recreated || prepared.recreated;
-    return result;
-}
-
 }  // namespace
 
 int RecordInUse(const Settings& settings)
@@ -67,9 +60,9 @@ StoreResult SettingsStore::RewriteFile(Change&& change) const
         return prepared;
     PropertiesImage image;
     if (StoreResult read = file_.ReadAll(image); !read.Ok())
-        return After(prepared, read);
+        return WithNews(prepared, read);
     change(image);
-    return After(prepared, file_.Replace(image));
+    return WithNews(prepared, file_.Replace(image));
 }
 
 template <typename Use>
@@ -82,7 +75,7 @@ StoreResult SettingsStore::ReadRecordInUse(const Settings& settings, Use&& use) 
     StoreResult read = file_.Read(RecordOffset(RecordInUse(settings)), record);
     if (read.Ok())
         read = use(std::span<const std::uint8_t>(record));
-    return After(prepared, read);
+    return WithNews(prepared, read);
 }
 
 StoreResult SettingsStore::WritePlayers(const StoreMemory& memory) const
@@ -104,7 +97,7 @@ StoreResult SettingsStore::ReadPlayers(StoreMemory& memory) const
     const StoreResult read = file_.Read(0, header);
     if (read.Ok())
         memory.players = ParsePlayersHeader(header);
-    return After(prepared, read);
+    return WithNews(prepared, read);
 }
 
 StoreResult SettingsStore::WriteSetting(const StoreMemory& memory, int index, int value) const
@@ -125,7 +118,7 @@ StoreResult SettingsStore::WriteSetting(const StoreMemory& memory, int index, in
         return prepared;
     std::array<std::uint8_t, 2> bytes{};
     ByteWriter(bytes).I16(stored);
-    return After(prepared, file_.WriteInPlace(SettingOffset(RecordInUse(memory.settings), index), bytes));
+    return WithNews(prepared, file_.WriteInPlace(SettingOffset(RecordInUse(memory.settings), index), bytes));
 }
 
 StoreResult SettingsStore::WriteSetting(const StoreMemory& memory, SettingId id, int value) const
@@ -172,6 +165,18 @@ StoreResult SettingsStore::SaveStatistics(const StoreMemory& memory) const
     const int record = RecordInUse(memory.settings);
     return RewriteFile(
         [&](PropertiesImage& image) { FormatStatistics(memory.statistics, RecordOf(image, record)); });
+}
+
+StoreResult SettingsStore::SaveStatisticsAndPlayers(const StoreMemory& memory) const
+{
+    std::array<std::uint8_t, kPlayersHeaderBytes> header{};
+    if (!FormatPlayersHeader(memory.players, header))
+        return BadArgument("a player name or password does not fit its field");
+    const int record = RecordInUse(memory.settings);
+    return RewriteFile([&](PropertiesImage& image) {
+        std::copy(header.begin(), header.end(), image.begin());
+        FormatStatistics(memory.statistics, RecordOf(image, record));
+    });
 }
 
 StoreResult SettingsStore::LoadStatistics(StoreMemory& memory) const
@@ -255,7 +260,7 @@ StoreResult SettingsStore::ReadSnapshotSlot(const StoreMemory& memory, SnapshotS
         file_.Read(RecordOffset(RecordInUse(memory.settings)) + SnapshotOffset(slot), read);
     if (result.Ok())
         bytes = read;
-    return After(prepared, result);
+    return WithNews(prepared, result);
 }
 
 }  // namespace karvolint

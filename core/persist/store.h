@@ -69,6 +69,9 @@ public:
     // Gives the player in use the statistics of the defaults record, in the file and in memory.
     StoreResult ResetStatistics(StoreMemory& memory) const;
     StoreResult SaveStatistics(const StoreMemory& memory) const;
+    // The statistics of the player in use and the players header (with his IQ) in one replacement
+    // of the file, as a counted result needs them.
+    StoreResult SaveStatisticsAndPlayers(const StoreMemory& memory) const;
     StoreResult LoadStatistics(StoreMemory& memory) const;
     // Closes the gap a deleted player left: every later slot moves down by one, in the file and in
     // memory. The header is not written; the caller runs WritePlayers.

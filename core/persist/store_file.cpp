@@ -3,11 +3,11 @@
 #include "core/persist/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace karvolint {
@@ -17,10 +17,12 @@ namespace {
 constexpr const char* kDataFileName = "properties.dat";
 constexpr const char* kLogFileName = "properties.log";
 constexpr const char* kBadSuffix = ".bad";
+// A file the program creates holds the players' passwords: it is private to the user.
+constexpr mode_t kPrivateFile = 0600;
 
 StoreResult Failure(StoreError error, std::string message)
 {
-    return {error, false, std::move(message)};
+    return {error, false, std::move(message), {}};
 }
 
 std::string Describe(const std::filesystem::path& path, const std::string& what)
@@ -28,7 +30,20 @@ std::string Describe(const std::filesystem::path& path, const std::string& what)
     return what + " " + path.string() + ": " + std::strerror(errno);
 }
 
+std::string Describe(const std::filesystem::path& path, const std::string& what, const std::error_code& ec)
+{
+    return what + " " + path.string() + ": " + ec.message();
+}
+
 }  // namespace
+
+StoreResult WithNews(const StoreResult& prepared, StoreResult result)
+{
+    result.recreated = result.recreated || prepared.recreated;
+    if (result.keptDamaged.empty())
+        result.keptDamaged = prepared.keptDamaged;
+    return result;
+}
 
 PropertiesFile::PropertiesFile(std::filesystem::path dataFolder) : folder_(std::move(dataFolder)) {}
 
@@ -40,18 +55,22 @@ std::filesystem::path PropertiesFile::LogPath() const
 {
     return folder_ / kLogFileName;
 }
-std::filesystem::path PropertiesFile::BadPath() const
+std::filesystem::path PropertiesFile::BadPath(int generation) const
 {
-    return folder_ / (std::string(kDataFileName) + kBadSuffix);
+    std::string name = std::string(kDataFileName) + kBadSuffix;
+    if (generation > 0)
+        name += "." + std::to_string(generation);
+    return folder_ / name;
 }
 
 StoreResult PropertiesFile::Prepare() const
 {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec || !std::filesystem::is_directory(folder_, ec)) {
-        return Failure(StoreError::CannotCreate, "cannot create the data folder " + folder_.string());
-    }
+    if (!ec && !std::filesystem::is_directory(folder_, ec) && !ec)
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec)
+        return Failure(StoreError::CannotCreate, Describe(folder_, "cannot create the data folder", ec));
     const std::filesystem::path path = DataPath();
     const auto status = std::filesystem::status(path, ec);
     if (std::filesystem::is_regular_file(status)) {
@@ -59,15 +78,26 @@ StoreResult PropertiesFile::Prepare() const
         if (!ec && size == kPropertiesFileBytes)
             return {};
     }
+    std::filesystem::path kept;
     if (std::filesystem::exists(status)) {
+        // Every earlier damaged file moves one generation on, the oldest falling off the end, so
+        // that a second damage never overwrites the first one's copy. A gap in the generations is
+        // simply skipped.
+        for (int generation = kKeptDamagedFiles - 1; generation > 0; --generation) {
+            std::error_code ignored;
+            if (std::filesystem::exists(BadPath(generation - 1), ignored))
+                std::filesystem::rename(BadPath(generation - 1), BadPath(generation), ignored);
+        }
         std::filesystem::rename(path, BadPath(), ec);
         if (ec)
-            return Failure(StoreError::CannotCreate, "cannot move the damaged " + path.string() + " aside");
+            return Failure(StoreError::CannotCreate, Describe(path, "cannot move the damaged file", ec));
+        kept = BadPath();
     }
     StoreResult result = Replace(FreshPropertiesImage());
     if (!result.Ok())
         return Failure(StoreError::CannotCreate, result.message);
     result.recreated = true;
+    result.keptDamaged = kept;
     return result;
 }
 
@@ -76,11 +106,21 @@ StoreResult PropertiesFile::Read(std::size_t offset, std::span<std::uint8_t> out
     if (offset > kPropertiesFileBytes || out.size() > kPropertiesFileBytes - offset) {
         return Failure(StoreError::ReadFailed, "read outside properties.dat");
     }
-    std::ifstream in(DataPath(), std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(offset));
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    if (!in || in.gcount() != static_cast<std::streamsize>(out.size())) {
-        return Failure(StoreError::ReadFailed, "cannot read " + DataPath().string());
+    const std::filesystem::path path = DataPath();
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return Failure(StoreError::ReadFailed, Describe(path, "cannot open"));
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got =
+            ::pread(fd.Get(), out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return Failure(StoreError::ReadFailed, Describe(path, "cannot read"));
+        if (got == 0)
+            return Failure(StoreError::ReadFailed, path.string() + " became shorter while it was read");
+        done += static_cast<std::size_t>(got);
     }
     return {};
 }
@@ -96,12 +136,22 @@ StoreResult PropertiesFile::WriteInPlace(std::size_t offset, std::span<const std
     if (offset > kPropertiesFileBytes || data.size() > kPropertiesFileBytes - offset) {
         return Failure(StoreError::WriteFailed, "write outside properties.dat");
     }
-    std::fstream file(DataPath(), std::ios::binary | std::ios::in | std::ios::out);
-    file.seekp(static_cast<std::streamoff>(offset));
-    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    file.close();
-    if (!file)
-        return Failure(StoreError::WriteFailed, "cannot write " + DataPath().string());
+    const std::filesystem::path path = DataPath();
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return Failure(StoreError::WriteFailed, Describe(path, "cannot open"));
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t put =
+            ::pwrite(fd.Get(), data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return Failure(StoreError::WriteFailed, Describe(path, "cannot write"));
+        done += static_cast<std::size_t>(put);
+    }
+    if (!fd.Close())
+        return Failure(StoreError::WriteFailed, Describe(path, "cannot close"));
     return {};
 }
 
@@ -112,15 +162,22 @@ StoreResult PropertiesFile::Replace(std::span<const std::uint8_t> image) const
     const std::filesystem::path target = DataPath();
     const std::filesystem::path temporary =
         folder_ / (std::string(kDataFileName) + "." + std::to_string(::getpid()) + ".tmp");
-    // The file holds the players' passwords: it is private to the user.
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
+    struct stat existing {};
+    const mode_t mode = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
+                            ? existing.st_mode & 07777
+                            : kPrivateFile;
+    FileDescriptor fd(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kPrivateFile));
+    if (fd.Get() < 0)
         return Failure(StoreError::WriteFailed, Describe(temporary, "cannot create"));
-    const bool written = WriteFully(fd, image) && ::fsync(fd) == 0;
+    // Set explicitly, since the creation mode passes through the umask.
+    ::fchmod(fd.Get(), mode);
+    const bool written = WriteFully(fd.Get(), image) && ::fsync(fd.Get()) == 0;
     const std::string error = written ? std::string() : Describe(temporary, "cannot write");
-    if (::close(fd) != 0 || !written) {
+    if (!fd.Close() || !written) {
+        const std::string message = error.empty() ? Describe(temporary, "cannot close") : error;
         ::unlink(temporary.c_str());
-        return Failure(StoreError::WriteFailed, error.empty() ? Describe(temporary, "cannot close") : error);
+        return Failure(StoreError::WriteFailed, message);
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const std::string message = Describe(target, "cannot replace");

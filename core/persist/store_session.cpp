@@ -16,16 +16,14 @@ constexpr std::string_view kRussianLanguageName = "Russian";
 StoreResult ChangeSettings(const SettingsStore& store, StoreMemory& memory,
                            std::initializer_list<std::pair<SettingId, int>> changes)
 {
-    bool recreated = false;
+    StoreResult news;
     for (const auto& [id, value] : changes) {
         StoreResult result = ChangeSetting(store, memory, id, value);
-        recreated = recreated || result.recreated;
-        if (!result.Ok()) {
-            result.recreated = recreated;
-            return result;
-        }
+        news = WithNews(result, news);
+        if (!result.Ok())
+            return WithNews(news, result);
     }
-    return {StoreError::None, recreated, {}};
+    return news;
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ StoreResult ChangeSettings(const SettingsStore& store, StoreMemory& memory,
 StoreResult ChangeSetting(const SettingsStore& store, StoreMemory& memory, SettingId id, int value)
 {
     if (id == SettingId::CurrentPlayer && (value < 0 || value >= static_cast<int>(kPlayerSlotCount))) {
-        return {StoreError::BadArgument, false, "CurrentPlayer must be a player slot 0..9"};
+        return {StoreError::BadArgument, false, "CurrentPlayer must be a player slot 0..9", {}};
     }
     SetSetting(memory.settings, id, value);
     return store.WriteSetting(memory, id, value);
@@ -49,6 +47,7 @@ StoreResult ReloadStore(const SettingsStore& store, StoreMemory& memory)
     if (result.Ok())
         result = store.LoadStatistics(memory);
     result.recreated = players.recreated;
+    result.keptDamaged = players.keptDamaged;
     return result;
 }
 

@@ -30,6 +30,15 @@ int ElapsedSeconds(double startFractionOfDay, double nowFractionOfDay)
     return (kSecondsPerDay - 1 - start) + 1 + now;
 }
 
+int MsToNextClockChange(int nowMsOfDay)
+{
+    constexpr int kMsPerSecond = 1000;
+    constexpr int kChangeAt = 500;
+    const int intoSecond = ((nowMsOfDay % kMsPerSecond) + kMsPerSecond) % kMsPerSecond;
+    const int wait = (kMsPerSecond + kChangeAt - intoSecond) % kMsPerSecond;
+    return wait == 0 ? kMsPerSecond : wait;
+}
+
 std::string ElapsedClockText(double startFractionOfDay, double nowFractionOfDay)
 {
     const int elapsed = ElapsedSeconds(startFractionOfDay, nowFractionOfDay);

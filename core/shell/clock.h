@@ -14,4 +14,9 @@ int ElapsedSeconds(double startFractionOfDay, double nowFractionOfDay);
 // "hh:nn:ss" of ElapsedSeconds.
 std::string ElapsedClockText(double startFractionOfDay, double nowFractionOfDay);
 
+// Milliseconds from `nowMsOfDay` (milliseconds since midnight) until the clock's text can next
+// change, 1..1000. Times of day are rounded to the second, so the text changes at every half
+// second of the wall clock; a clock that wakes just then wakes once a second and never in vain.
+int MsToNextClockChange(int nowMsOfDay);
+
 }  // namespace karvolint

@@ -22,11 +22,13 @@ enum class ShellText {
     HelpIndex,
     // A page of the help could not be read; "%1" is its file.
     HelpPageMissing,
+    // The settings store was damaged and made anew; "%1" is where the damaged file is kept.
+    StoreRecreated,
 };
 
 constexpr std::string_view ShellMessage(ShellText text, int language)
 {
-    constexpr std::array<std::array<std::string_view, 3>, 10> kTexts = {{
+    constexpr std::array<std::array<std::string_view, 3>, 11> kTexts = {{
         {"Файл справки «%1» не найден. Справка не входит в эту установку.",
          "The help file \"%1\" was not found. Help is not installed with this copy.",
          "Die Hilfedatei „%1“ wurde nicht gefunden. Die Hilfe ist in dieser Installation nicht enthalten."},
@@ -49,6 +51,12 @@ constexpr std::string_view ShellMessage(ShellText text, int language)
         {"Указатель", "Index", "Index"},
         {"Страница справки «%1» не найдена.", "The help page \"%1\" was not found.",
          "Die Hilfeseite „%1“ wurde nicht gefunden."},
+        {"Файл настроек был повреждён и создан заново: игроки, статистика и настройки начинаются сначала. "
+         "Повреждённый файл сохранён как «%1».",
+         "The settings file was damaged and has been made anew: players, statistics and settings start "
+         "afresh. The damaged file is kept as \"%1\".",
+         "Die Einstellungsdatei war beschädigt und wurde neu angelegt: Spieler, Statistik und Einstellungen "
+         "beginnen von vorn. Die beschädigte Datei ist als „%1“ aufbewahrt."},
     }};
     const int row = static_cast<int>(text);
     const int column = language >= 0 && language < 3 ? language : 1;

@@ -116,15 +116,27 @@ bool DealCard(GameState& state, int pile, int slot)
     return true;
 }
 
-void MoveCard(GameState& state, int toPile, int toSlot, int fromPile, int fromSlot)
+namespace {
+
+bool OnTable(int pile, int slot)
 {
+    return pile >= 0 && pile < kPiles && slot >= 0 && slot < kSlots;
+}
+
+}  // namespace
+
+bool MoveCard(GameState& state, int toPile, int toSlot, int fromPile, int fromSlot)
+{
+    if (!OnTable(toPile, toSlot) || !OnTable(fromPile, fromSlot))
+        return false;
     // A card moved onto its own slot stays there; copying and then emptying the source would
     // lose it.
     if (toPile == fromPile && toSlot == fromSlot)
-        return;
+        return true;
     CardSlot& from = PileSlot(state, fromPile, fromSlot);
     PileSlot(state, toPile, toSlot) = from;
     from.present = 0;
+    return true;
 }
 
 void SwapSlots(GameState& state, int pileA, int slotA, int pileB, int slotB)

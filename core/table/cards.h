@@ -130,9 +130,9 @@ CardSlot DrawCard(Deck& deck);
 bool DealCard(GameState& state, int pile, int slot);
 
 // Copies the source card with its present flag to the destination and clears the source's flag;
-// a move onto the same slot changes nothing.
-// Slot marks stay where they are.
-void MoveCard(GameState& state, int toPile, int toSlot, int fromPile, int fromSlot);
+// a move onto the same slot changes nothing. Slot marks stay where they are. A pile or slot outside
+// the table (an append to a full pile, say) is refused: nothing is written and the answer is false.
+bool MoveCard(GameState& state, int toPile, int toSlot, int fromPile, int fromSlot);
 
 // Exchanges two slots, present flags included; slot marks stay where they are.
 void SwapSlots(GameState& state, int pileA, int slotA, int pileB, int slotB);

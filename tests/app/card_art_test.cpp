@@ -15,7 +15,9 @@
 #include "app/table/art/card_backs.h"
 #include "app/table/art/contact_sheet.h"
 #include "app/table/art/face_cache.h"
+#include "app/table/art/plain_faces.h"
 #include "app/table/art/table_backgrounds.h"
+#include "tests/app/spin.h"
 
 namespace karvolint {
 namespace {
@@ -163,6 +165,57 @@ TEST(CardArtCacheTest, SecondStartReadsTheFacesFromTheCache)
     CardArt sharp(CacheFolder(dir), 2.0);
     EXPECT_EQ(sharp.FaceOriginOf(1), FaceOrigin::Svg);
     EXPECT_EQ(CacheFiles(dir).size(), 2);
+}
+
+TEST(CardArtCacheTest, APrefetchedDesignStandsInWithPlainFacesUntilItsRenderingArrives)
+{
+    if (!DecksInstalled())
+        GTEST_SKIP() << "the SVG card decks are not installed";
+    QTemporaryDir dir;
+    CardArt loadedInPlace(QString(), 1.0);
+    CardArt art(CacheFolder(dir), 1.0);
+    int arrivals = 0;
+    art.OnFacesArrived([&] { ++arrivals; });
+    art.Prefetch(2);
+    // Rendering from the deck takes far longer than this: the deal meanwhile draws plain faces.
+    const QImage standIn = art.Card(2 * kDeckSize + 7);
+    EXPECT_TRUE(SamePixels(standIn, PaintBuiltInFaces(2, 1.0)[7]));
+
+    // Drawing a design takes a fraction of a second; a loaded machine is given ample time.
+    ASSERT_TRUE(karvolint::testing::SpinUntil([&] { return arrivals == 1; }, 30000));
+    EXPECT_EQ(art.FaceOriginOf(2), FaceOrigin::Svg);
+    for (int code : {0, 7, 51})
+        EXPECT_TRUE(SamePixels(art.Card(2 * kDeckSize + code), loadedInPlace.Card(2 * kDeckSize + code)))
+            << code;
+
+    // The next start finds the rendering in the cache and waits the moment its reading takes.
+    CardArt next(CacheFolder(dir), 1.0);
+    next.Prefetch(2);
+    EXPECT_TRUE(SamePixels(next.Card(2 * kDeckSize + 7), loadedInPlace.Card(2 * kDeckSize + 7)));
+    EXPECT_EQ(next.FaceOriginOf(2), FaceOrigin::Cache);
+}
+
+TEST(CardArtCacheTest, ABackgroundIsPaintedOnceAndThenReadFromTheCache)
+{
+    QTemporaryDir dir;
+    CardArt first(CacheFolder(dir), 1.0);
+    const QImage painted = first.Background(5);
+    EXPECT_TRUE(SamePixels(painted, PaintTableBackground(5, 1.0)));
+    ASSERT_EQ(CacheFiles(dir).filter(QStringLiteral("background-5-")).size(), 1);
+
+    // A tile in the cache is what the next start shows, so a tile put there in its place shows.
+    const QString file =
+        QDir(CacheFolder(dir)).filePath(CacheFiles(dir).filter(QStringLiteral("background-5-")).front());
+    QImage marked = painted.convertToFormat(QImage::Format_ARGB32);
+    marked.setPixel(0, 0, qRgb(1, 2, 3));
+    ASSERT_TRUE(marked.save(file, "png"));
+    CardArt next(CacheFolder(dir), 1.0);
+    EXPECT_EQ(next.Background(5).pixel(0, 0), qRgb(1, 2, 3));
+
+    // A tile of the wrong size is painted anew.
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_ARGB32).save(file, "png"));
+    CardArt third(CacheFolder(dir), 1.0);
+    EXPECT_TRUE(SamePixels(third.Background(5), painted));
 }
 
 struct Damage {

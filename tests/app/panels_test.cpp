@@ -142,6 +142,21 @@ INSTANTIATE_TEST_SUITE_P(Games, PanelVisibilityTest,
                              return "Game" + std::to_string(info.param.gameId);
                          });
 
+TEST_F(PanelsTest, ThePanelsAreMadeWhenAGameFirstNeedsThemWithWhatWasHandedInBefore)
+{
+    // A start into a game without panels makes none of their widgets.
+    panels_.SetPlayerName(QStringLiteral("Оля"));
+    Show(kDurakSimple);
+    EXPECT_EQ(panels_.Panel("PanelPoints"), nullptr);
+    EXPECT_TRUE(table_.findChildren<QWidget*>().isEmpty());
+
+    Show(kOchko);
+    auto* points = panels_.Panel("PanelPoints");
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->findChild<FitLabel*>("LabelComp")->FullText(), FromUtf8(Text(texts_, 390)));
+    EXPECT_EQ(points->findChild<FitLabel*>("LabelPlay")->FullText(), QStringLiteral("Оля"));
+}
+
 TEST_F(PanelsTest, SuitButtonsReportTheSuitOnlyWhileASuitMustBeOrdered)
 {
     Show(kCzech);

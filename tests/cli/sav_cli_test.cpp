@@ -109,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       io.put(static_cast<char>(99));
                                       return game;
                                   }},
+                      RefusedCase{"DiscardCountsCardsItDoesNotHold",
+                                  [](const fs::path&, const fs::path& game) {
+                                      // The count of the beaten attacking cards (pile 11) at offset
+                                      // 25 + 11 claims a full pile that the fresh deal has not got.
+                                      std::fstream io(game, std::ios::binary | std::ios::in | std::ios::out);
+                                      io.seekp(25 + 11);
+                                      io.put(static_cast<char>(52));
+                                      return game;
+                                  }},
                       RefusedCase{"Missing", [](const fs::path& root,
                                                 const fs::path&) { return root / "missing.sav"; }}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });

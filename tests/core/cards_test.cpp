@@ -308,6 +308,17 @@ TEST_F(PileHelpersTest, MoveCardOfAnEmptySlotCopiesTheEmptiness)
     EXPECT_FALSE(SlotPresent(*state, 0, 1));
 }
 
+TEST_F(PileHelpersTest, MoveCardOutsideThePilesIsRefusedAndWritesNothing)
+{
+    // Slot 52 of pile 11 is where an append to a full pile would land: the first slot of pile 12.
+    const auto before = std::make_unique<GameState>(*state);
+    EXPECT_FALSE(MoveCard(*state, 11, kSlots, 0, 0));
+    EXPECT_FALSE(MoveCard(*state, 0, 2, 0, -1));
+    EXPECT_FALSE(MoveCard(*state, kPiles, 0, 0, 0));
+    EXPECT_TRUE(*state == *before);
+    EXPECT_TRUE(MoveCard(*state, 11, kSlots - 1, 0, 0));
+}
+
 TEST_F(PileHelpersTest, SwapSlotsExchangesCardsButNotMarks)
 {
     SwapSlots(*state, 0, 0, 8, 3);

@@ -34,5 +34,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"LongPastMidnight", At(22, 0, 0), At(1, 30, 0), "03:30:00"}),
     [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
+TEST(ClockChangeTest, TheTextChangesAtEveryHalfSecondOfTheWallClock)
+{
+    constexpr int kTenOClock = 10 * 3600 * 1000;
+    EXPECT_EQ(MsToNextClockChange(kTenOClock), 500);
+    EXPECT_EQ(MsToNextClockChange(kTenOClock + 499), 1);
+    EXPECT_EQ(MsToNextClockChange(kTenOClock + 500), 1000);
+    EXPECT_EQ(MsToNextClockChange(kTenOClock + 501), 999);
+    EXPECT_EQ(MsToNextClockChange(kTenOClock + 999), 501);
+    // A moment after the time it names the text has changed; a moment before, it had not.
+    const double start = At(10, 0, 0);
+    const auto text = [start](int msOfDay) { return ElapsedClockText(start, msOfDay / 86400000.0); };
+    for (int now : {kTenOClock + 120, kTenOClock + 730}) {
+        const int change = now + MsToNextClockChange(now);
+        EXPECT_EQ(text(now), text(change - 2)) << now;
+        EXPECT_NE(text(change - 2), text(change + 2)) << now;
+    }
+}
+
 }  // namespace
 }  // namespace karvolint

@@ -57,8 +57,9 @@ TEST_P(DurakResultTest, FindsTheUsersResult)
     settings.LastCardGame = c.lastCardGame;
     const DealFinding finding = durak::DurakDealFinding(state, {&settings, -1, 0});
     EXPECT_EQ(finding.over, c.over);
-    if (c.over)
+    if (c.over) {
         EXPECT_EQ(finding.result, c.result);
+    }
 }
 
 constexpr std::array<int, 2> kNoScores{0, 0};

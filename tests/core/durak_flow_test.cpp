@@ -447,8 +447,9 @@ TEST_P(DurakBasicEnd, TalonEmptyAndOneHandLeft)
     position.Trump(D).Hand(kUser, c.user).Hand(1, c.computer).Attack(c.attack);
     const BasicDealEnd end = BasicDurakDealOver(position.Rules(), position.State());
     EXPECT_EQ(end.over, c.over);
-    if (c.over)
+    if (c.over) {
         EXPECT_EQ(end.result, c.result);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, DurakBasicEnd,

@@ -125,6 +125,16 @@ TEST_F(LoadLanguageTest, MissingFileOrUnknownLanguageGivesEmptyTexts)
     EXPECT_EQ(LoadLanguage(folder_, -1), empty);
 }
 
+TEST_F(LoadLanguageTest, AFileLargerThanAnyLanguageFileIsRefusedAsDamaged)
+{
+    // A real text at the top, then padding up to one byte over the limit.
+    const std::string head = "[MainForm]\n1=English\n;";
+    Write("english.lng", head + std::string(kLargestLanguageFileBytes - head.size(), 'x') + "\n");
+    EXPECT_EQ(LoadLanguage(folder_, kLanguageEnglish), LanguageTexts{});
+    Write("english.lng", head + std::string(kLargestLanguageFileBytes - head.size() - 1, 'x') + "\n");
+    EXPECT_EQ(Text(LoadLanguage(folder_, kLanguageEnglish), 1), "English");
+}
+
 TEST_F(LoadLanguageTest, FolderInPlaceOfFileGivesEmptyTexts)
 {
     std::filesystem::create_directories(folder_ / "Language" / "german.lng");

@@ -72,16 +72,17 @@ protected:
         ASSERT_TRUE(SaveSnapshot(*state_, SnapshotTarget::Restart, Places()).ok);
     }
 
-    // The user's move: the first card of his hand goes to the attack row. The undo snapshot is
-    // written first, as every engine does.
+    // The user's move: the last card of his hand goes to the attack row, which leaves the hand
+    // without a gap, as the engines leave it. The undo snapshot is written first, as every engine
+    // does.
     void UserMove()
     {
         ASSERT_TRUE(SaveUndo(*state_, Places()).ok);
         GameState& s = *state_;
-        int from = 0;
-        while (from < kSlots && !SlotPresent(s, 0, from))
-            ++from;
-        ASSERT_LT(from, kSlots);
+        int from = kSlots - 1;
+        while (from >= 0 && !SlotPresent(s, 0, from))
+            --from;
+        ASSERT_GE(from, 0);
         PileSlot(s, kAttackPile, s.PileCount[kAttackPile]) = PileSlot(s, 0, from);
         PileSlot(s, 0, from).present = 0;
         RecountPiles(s);
@@ -306,41 +307,57 @@ fs::path Written(const fs::path& folder, std::vector<std::uint8_t> bytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SavedGameRefusalTest,
-    ::testing::Values(
-        RefusalCase{"one byte short",
-                    [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
-                        r.pop_back();
-                        return Written(f, r);
-                    }},
-        RefusalCase{"one byte long",
-                    [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
-                        r.push_back(0);
-                        return Written(f, r);
-                    }},
-        RefusalCase{"empty", [](const fs::path& f, const SettingsStore&,
-                                std::vector<std::uint8_t>) { return Written(f, {}); }},
-        RefusalCase{"settings store", [](const fs::path&, const SettingsStore& store,
-                                         std::vector<std::uint8_t>) { return store.File().DataPath(); }},
-        RefusalCase{"game id out of range",
-                    [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
-                        r[snapshot::kGameId] = 120;
-                        return Written(f, r);
-                    }},
-        RefusalCase{"pile count above 52",
-                    [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
-                        r[snapshot::kPileCount + 3] = 53;
-                        return Written(f, r);
-                    }},
-        RefusalCase{"card suit out of range",
-                    [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
-                        r.back() = 0;
-                        r[snapshot::kCards] = 4;
-                        return Written(f, r);
-                    }},
-        RefusalCase{"missing file", [](const fs::path& f, const SettingsStore&,
-                                       std::vector<std::uint8_t>) { return f / "no-such.sav"; }},
-        RefusalCase{"a folder",
-                    [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t>) { return f; }}),
+    ::testing::Values(RefusalCase{"one byte short",
+                                  [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
+                                      r.pop_back();
+                                      return Written(f, r);
+                                  }},
+                      RefusalCase{"one byte long",
+                                  [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
+                                      r.push_back(0);
+                                      return Written(f, r);
+                                  }},
+                      RefusalCase{"empty", [](const fs::path& f, const SettingsStore&,
+                                              std::vector<std::uint8_t>) { return Written(f, {}); }},
+                      RefusalCase{"settings store",
+                                  [](const fs::path&, const SettingsStore& store, std::vector<std::uint8_t>) {
+                                      return store.File().DataPath();
+                                  }},
+                      RefusalCase{"game id out of range",
+                                  [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
+                                      r[snapshot::kGameId] = 120;
+                                      return Written(f, r);
+                                  }},
+                      RefusalCase{"pile count above 52",
+                                  [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
+                                      r[snapshot::kPileCount + 3] = 53;
+                                      return Written(f, r);
+                                  }},
+                      RefusalCase{"a count above the cards of its pile",
+                                  [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
+                                      // The dealt position has no discard yet; the file claims a full one.
+                                      r[snapshot::kPileCount + 11] = 52;
+                                      return Written(f, r);
+                                  }},
+                      RefusalCase{"a card twice",
+                                  [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
+                                      // The user's second card becomes a copy of his first.
+                                      std::copy_n(r.begin() + snapshot::kCards, 3,
+                                                  r.begin() + snapshot::kCards + 3);
+                                      return Written(f, r);
+                                  }},
+                      RefusalCase{"card suit out of range",
+                                  [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t> r) {
+                                      r.back() = 0;
+                                      r[snapshot::kCards] = 4;
+                                      return Written(f, r);
+                                  }},
+                      RefusalCase{"missing file",
+                                  [](const fs::path& f, const SettingsStore&, std::vector<std::uint8_t>) {
+                                      return f / "no-such.sav";
+                                  }},
+                      RefusalCase{"a folder", [](const fs::path& f, const SettingsStore&,
+                                                 std::vector<std::uint8_t>) { return f; }}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)

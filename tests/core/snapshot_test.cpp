@@ -35,8 +35,17 @@ protected:
         s.SaveAvailable = true;
         s.PlayerTrump = {3, kNoTrump, 0, 1, 2, 3};
         s.Defender = 4;
+        // A position whose counts agree with its cards: the user holds 2C..6C and 10S, and pile 21
+        // the other 46 cards from slot 6 on, ending with the ace of hearts.
         s.PileCount[0] = 6;
-        s.PileCount[21] = 52;
+        s.PileCount[21] = 46;
+        for (int code = 0; code < 5; ++code)
+            s.Piles[0][static_cast<std::size_t>(code + 1)] = CardFromCode(code);
+        int slot = 6;
+        for (int code = 5; code < kDeckSize; ++code) {
+            if (code != CardCode(kSuitSpades, kRankTen))
+                s.Piles[21][static_cast<std::size_t>(slot++)] = CardFromCode(code);
+        }
         s.DealResults[1][0][0] = 1;
         s.DealResults[1][1][0] = 1;
         s.DealResults[17][1][3] = -5;
@@ -47,7 +56,6 @@ protected:
         s.AuxCounter[3] = 40000;
         s.ScoreSheet[199][5] = -40000;
         s.Piles[0][0] = {kSuitSpades, kRankTen, 1};
-        s.Piles[21][51] = {kSuitHearts, kRankAce, 1};
         s.Piles[8][3] = {kSuitDiamonds, kRankTwo, 0};
     }
 
@@ -66,7 +74,7 @@ TEST_F(SnapshotTest, WritesEveryFieldAtItsOffset)
         {0, {8, 2, 6, 0x7F, 3, 1, 0, 0xFF, 1, 13, 6, 0xF6, 5, 0xFE, 1, 1}},
         {16, {3, 0xFF, 0, 1, 2, 3, 4, 0, 0}},
         {25, {6}},
-        {46, {52}},
+        {46, {46}},
         {55, {1, 0, 0, 0, 1}},
         {190, {0xFB}},
         {191, {1}},
@@ -144,7 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"StatusTextBeyondItsList", 9, 101}, Damage{"ButtonCaptionBeyondItsList", 10, 8},
                       Damage{"TrumpSuitFour", 17, 4}, Damage{"DefenderSix", 22, 6},
                       Damage{"PileCount53", 30, 53}, Damage{"SuitFour", 3756, 4},
-                      Damage{"RankThirteen", 7186, 13}, Damage{"PresentTwo", 3756 + 3 * 82 + 2, 2}),
+                      Damage{"RankThirteen", 7186, 13}, Damage{"PresentTwo", 3756 + 3 * 82 + 2, 2},
+                      // The counts and cards no longer agree: a hand that counts one card less
+                      // than it holds, and pile 21's seven of clubs turned into the user's two.
+                      Damage{"CountBelowItsCards", 25, 5},
+                      Damage{"ACardTwice", 3756 + 3 * (21 * 52 + 6) + 1, 0}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST(SnapshotSizeTest, ARecordOfAnyOtherSizeIsRefused)

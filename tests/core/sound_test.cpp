@@ -301,16 +301,29 @@ public:
         chunks_.insert(chunks_.end(), bytes.begin(), bytes.end());
         return *this;
     }
+    // 16-bit mono samples at half the byte rate.
     WaveBuilder& Format(std::uint32_t byteRate)
+    {
+        return Fields({.rate = byteRate / 2, .byteRate = byteRate});
+    }
+    struct FormatFields {
+        std::uint16_t format = 1;
+        std::uint16_t channels = 1;
+        std::uint32_t rate = 22050;
+        std::uint32_t byteRate = 44100;
+        std::uint16_t blockAlign = 2;
+        std::uint16_t bits = 16;
+    };
+    WaveBuilder& Fields(const FormatFields& f)
     {
         std::vector<std::uint8_t> body(16);
         ByteWriter writer(body);
-        writer.U16(1);
-        writer.U16(1);
-        writer.U32(byteRate / 2);
-        writer.U32(byteRate);
-        writer.U16(2);
-        writer.U16(16);
+        writer.U16(f.format);
+        writer.U16(f.channels);
+        writer.U32(f.rate);
+        writer.U32(f.byteRate);
+        writer.U16(f.blockAlign);
+        writer.U16(f.bits);
         return Chunk("fmt ", body);
     }
     std::vector<std::uint8_t> Bytes(const std::string& riff = "RIFF") const
@@ -346,6 +359,37 @@ TEST(WaveDurationTest, ReadsTheLengthFromTheHeader)
         500);
 }
 
+TEST(WaveDurationTest, CountsTheSamplesRatherThanTrustTheStatedByteRate)
+{
+    // 10 KB of 16-bit mono samples at 22050 Hz last 232 ms, whatever byte rate the header states; a
+    // byte rate of 1 once made this file hold the table for ten thousand seconds.
+    const std::vector<std::uint8_t> samples(10240);
+    EXPECT_EQ(WaveDurationMs(WaveBuilder().Fields({.byteRate = 1}).Chunk("data", samples).Bytes()), 232);
+    // Stereo 8-bit frames are two bytes each too.
+    EXPECT_EQ(
+        WaveDurationMs(WaveBuilder()
+                           .Fields({.channels = 2, .rate = 8000, .byteRate = 7, .blockAlign = 2, .bits = 8})
+                           .Chunk("data", std::vector<std::uint8_t>(16000))
+                           .Bytes()),
+        1000);
+}
+
+TEST(WaveDurationTest, AHeldPhraseLastsAFewSecondsAtMost)
+{
+    // Three megabytes at a rate of one frame a second would wrap a length in milliseconds below zero.
+    const std::vector<std::uint8_t> data(3 * 1024 * 1024);
+    const std::vector<std::uint8_t> slow = WaveBuilder()
+                                               .Fields({.rate = 1, .byteRate = 1, .blockAlign = 1, .bits = 8})
+                                               .Chunk("data", data)
+                                               .Bytes();
+    EXPECT_GT(WaveDurationMs(slow), kLongestHeldPhraseMs);
+    EXPECT_EQ(HeldPhraseMs(slow), kLongestHeldPhraseMs);
+    const std::vector<std::uint8_t> second =
+        WaveBuilder().Format(44100).Chunk("data", std::vector<std::uint8_t>(44100)).Bytes();
+    EXPECT_EQ(HeldPhraseMs(second), 1000);
+    EXPECT_EQ(HeldPhraseMs(std::vector<std::uint8_t>(10)), 0);
+}
+
 TEST(WaveDurationTest, RefusesWhatIsNoPlayableWave)
 {
     const std::vector<std::uint8_t> data(100);
@@ -356,6 +400,12 @@ TEST(WaveDurationTest, RefusesWhatIsNoPlayableWave)
         WaveBuilder().Chunk("data", data).Format(44100).Bytes(),
         WaveBuilder().Format(44100).Bytes(),
         WaveBuilder().Chunk("LIST", data, 5000).Format(44100).Chunk("data", data).Bytes(),
+        // Frames whose size disagrees with the channels and sample width, and a compressed format
+        // whose frames cannot be counted from their bytes.
+        WaveBuilder().Fields({.blockAlign = 0}).Chunk("data", data).Bytes(),
+        WaveBuilder().Fields({.channels = 0, .blockAlign = 0}).Chunk("data", data).Bytes(),
+        WaveBuilder().Fields({.bits = 12}).Chunk("data", data).Bytes(),
+        WaveBuilder().Fields({.format = 0x11}).Chunk("data", data).Bytes(),
     };
     for (std::size_t i = 0; i < broken.size(); ++i)
         EXPECT_EQ(WaveDurationMs(broken[i]), std::nullopt) << "case " << i;

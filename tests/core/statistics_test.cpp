@@ -99,6 +99,17 @@ TEST_F(StatisticsStoreTest, CleanDealCountsAndMovesTheIq)
     EXPECT_DOUBLE_EQ(next.players[0].iq, 101.0);
 }
 
+TEST_F(StatisticsStoreTest, ACountedResultIsStoredWholeOrNotAtAll)
+{
+    // A name one byte longer than its field makes the players header unwritable; the counters must
+    // then not reach the file without the IQ either, as one write of both gives.
+    memory_.players[0].name = "Elevenchars";
+    EXPECT_FALSE(CountResult(store_, memory_, {kBezik, 0, 5, 2}, kResultWon, {nullptr, 1, false}).Ok());
+    const StoreMemory next = Reloaded();
+    EXPECT_EQ(next.statistics[kBezik], (GameCounters{0, 0, 0}));
+    EXPECT_DOUBLE_EQ(next.players[0].iq, 100.0);
+}
+
 TEST_F(StatisticsStoreTest, DealWithTheAssistantCountsNothingAndKeepsTheIq)
 {
     ASSERT_TRUE(CountResult(store_, memory_, {kBezik, 0, 5, 2}, kResultWon, {nullptr, 0, false}).Ok());

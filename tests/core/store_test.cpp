@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -233,10 +235,53 @@ TEST_P(WrongSizeTest, IsReplacedAndKeptBesideAsBad)
     EXPECT_TRUE(result.recreated);
     EXPECT_EQ(FileBytes(), FreshPropertiesImage());
     EXPECT_EQ(ReadBytes(folder_ / "properties.dat.bad"), damaged);
+    EXPECT_EQ(result.keptDamaged, folder_ / "properties.dat.bad");
     EXPECT_EQ(memory_.players[0].name, "Player");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WrongSizeTest, ::testing::Values(0u, 256u, 173175u, 173177u));
+
+TEST_F(StoreTest, EveryDamagedFileIsKeptUntilTheOldestFallsOff)
+{
+    fs::create_directories(folder_);
+    // Damage n is a file of n + 1 bytes of value n.
+    const auto damage = [&](int n) {
+        WriteBytes(DataPath(),
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(n + 1), static_cast<std::uint8_t>(n)));
+        const StoreResult result = LoadAtStart(store_, memory_);
+        ASSERT_TRUE(result.Ok());
+        EXPECT_EQ(result.keptDamaged, folder_ / "properties.dat.bad");
+    };
+    const auto kept = [&](int generation) {
+        return ReadBytes(generation == 0 ? folder_ / "properties.dat.bad"
+                                         : folder_ / ("properties.dat.bad." + std::to_string(generation)));
+    };
+    damage(0);
+    damage(1);
+    EXPECT_EQ(kept(0), std::vector<std::uint8_t>(2, 1));
+    EXPECT_EQ(kept(1), std::vector<std::uint8_t>(1, 0));
+
+    for (int n = 2; n <= kKeptDamagedFiles; ++n)
+        damage(n);
+    for (int generation = 0; generation < kKeptDamagedFiles; ++generation) {
+        const int n = kKeptDamagedFiles - generation;
+        EXPECT_EQ(kept(generation),
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(n + 1), static_cast<std::uint8_t>(n)))
+            << "generation " << generation;
+    }
+    EXPECT_FALSE(fs::exists(folder_ / ("properties.dat.bad." + std::to_string(kKeptDamagedFiles))));
+    // A whole file is no news.
+    EXPECT_TRUE(LoadAtStart(store_, memory_).keptDamaged.empty());
+}
+
+TEST_F(FreshStoreTest, AWholeFileRewriteKeepsThePermissionsTheUserGaveIt)
+{
+    EXPECT_EQ(fs::status(DataPath()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(DataPath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(store_.WritePlayers(memory_).Ok());
+    EXPECT_EQ(fs::status(DataPath()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
 
 TEST_F(StoreTest, MissingFolderAndFileAreCreated)
 {
@@ -256,6 +301,8 @@ TEST_F(StoreTest, AFolderThatCannotBeMadeSkipsTheOperation)
     const StoreResult result = store_.LoadSettings(memory_);
     EXPECT_EQ(result.error, StoreError::CannotCreate);
     EXPECT_EQ(memory_.settings.Background, 9);
+    // The message names the system's reason, not only what failed.
+    EXPECT_NE(result.message.find(std::strerror(ENOTDIR)), std::string::npos) << result.message;
 }
 
 TEST_F(FreshStoreTest, RepairLeavesACleanFileUntouched)

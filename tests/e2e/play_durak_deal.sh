@@ -5,9 +5,8 @@
 # Usage: play_durak_deal.sh BUILD_DIR   (run inside xvfb-run)
 set -euo pipefail
 build=$1
-data=$(mktemp -d)
-trap 'kill "$app" 2>/dev/null || true; rm -rf "$data"' EXIT
-export APPDATA=$data LANG=ru_RU.UTF-8
+. "$(dirname "$0")/environment.sh"
+trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$e2e_root"' EXIT
 store="$data/Karvolint 7.2"
 cli="$build/karvolint-cli"
 "$cli" store --data "$store" init >/dev/null

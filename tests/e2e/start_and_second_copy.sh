@@ -4,9 +4,8 @@
 # Usage: start_and_second_copy.sh BUILD_DIR   (run inside xvfb-run)
 set -euo pipefail
 build=$1
-data=$(mktemp -d)
-trap 'kill "$first" 2>/dev/null || true; rm -rf "$data"' EXIT
-export APPDATA=$data LANG=ru_RU.UTF-8
+. "$(dirname "$0")/environment.sh"
+trap 'kill "${first:-}" 2>/dev/null || true; rm -rf "$e2e_root"' EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
 

@@ -19,7 +19,8 @@ prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
   { cat "$work/install.log"; fail "cmake --install failed"; }
 share=$prefix/share
-for file in bin/karvolint bin/karvolint-cli share/karvolint/Language/russian.lng \
+for file in bin/karvolint bin/karvolint-cli libexec/karvolint/karvolint-cli-render \
+            share/karvolint/Language/russian.lng \
             share/karvolint/Language/english.lng share/karvolint/Language/german.lng \
             share/karvolint/Help/karvolint_eng/index.htm share/applications/$id.desktop \
             share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
@@ -61,10 +62,18 @@ take=$(sed -n 's/^1=//p' "$share/karvolint/Language/english.lng" | tr -d '\r' | 
 answer=$("$prefix/bin/karvolint-cli" text 1 --lang en)
 [ "$answer" = "{\"text\":\"$take\"}" ] || fail "karvolint-cli text 1 --lang en answered $answer"
 
+# The installed tool paints through the painter installed for it, out of PATH.
+rendered=$("$prefix/bin/karvolint-cli" render --game 0 --seed 5 --width 800 --height 600 --out "$work/table.png") ||
+  fail "karvolint-cli render failed: $rendered"
+[ "$(od -An -tx1 -N8 "$work/table.png" | tr -d ' ')" = 89504e470d0a1a0a ] || fail "karvolint-cli render wrote no PNG"
+
 # The program, with a fresh data folder and a temporary folder of its own, from elsewhere.
 tree() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
 before=$(tree)
-export APPDATA=$work/data TMPDIR=$work/tmp LANG=en_US.UTF-8
+# The real window under the virtual server needs the X platform, whatever the caller's
+# environment asks for.
+export APPDATA=$work/data TMPDIR=$work/tmp LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 mkdir -p "$TMPDIR"
 "$prefix/bin/karvolint" &
 program=$!

@@ -1,10 +1,20 @@
 #include "app/table/art/card_art.h"
 
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "app/table/art/background_cache.h"
 #include "app/table/art/card_backs.h"
+#include "app/table/art/face_cache.h"
+#include "app/table/art/plain_faces.h"
 
 namespace karvolint {
 
@@ -25,6 +35,15 @@ const QImage& Once(QImage& slot, Paint paint)
     return slot;
 }
 
+// Rendering a design from its SVG deck leaves tens of megabytes of freed parsing and drawing
+// memory in the heap; it goes back to the system rather than stay with the program.
+void ReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 CardArt::CardArt(QString cacheFolder, qreal pixelRatio, QString deckFolder)
@@ -34,20 +53,79 @@ CardArt::CardArt(QString cacheFolder, qreal pixelRatio, QString deckFolder)
 {
 }
 
+void CardArt::Prefetch(int deckStyle)
+{
+    deckStyle = std::clamp(deckStyle, 0, kDeckStyles - 1);
+    const auto style = std::size_t(deckStyle);
+    if (!faces_[style].empty() || pending_[style])
+        return;
+    auto pending = std::make_unique<PendingFaces>();
+    const QString deck = FaceDeckPath(deckFolder_, deckStyle);
+    pending->quick = deck.isEmpty() ||
+                     (!cacheFolder_.isEmpty() && QFileInfo::exists(FaceCacheFile(
+                                                     cacheFolder_, deckStyle, QFileInfo(deck), pixelRatio_)));
+    QObject::connect(&pending->watcher, &QFutureWatcherBase::finished, [this, style] {
+        if (!pending_[style])
+            return;
+        TakePrefetched(int(style));
+        if (arrived_)
+            arrived_();
+    });
+    // The plain faces that stand in while the design is drawn are painted on a worker as well,
+    // so that the deal finds them ready rather than stop for them.
+    if (!pending->quick)
+        pending->standIns = QtConcurrent::run(
+            [deckStyle, ratio = pixelRatio_] { return PaintBuiltInFaces(deckStyle, ratio); });
+    pending->watcher.setFuture(QtConcurrent::run(
+        [deckFolder = deckFolder_, cacheFolder = cacheFolder_, deckStyle, ratio = pixelRatio_] {
+            LoadedFaces loaded;
+            loaded.faces = LoadFaceDesign(deckFolder, cacheFolder, deckStyle, ratio, &loaded.origin);
+            // Giving the memory back takes tens of milliseconds, which the worker spends.
+            if (loaded.origin == FaceOrigin::Svg)
+                ReturnFreedMemory();
+            return loaded;
+        }));
+    pending_[style] = std::move(pending);
+}
+
+void CardArt::TakePrefetched(int deckStyle)
+{
+    const auto style = std::size_t(deckStyle);
+    const std::unique_ptr<PendingFaces> pending = std::move(pending_[style]);
+    LoadedFaces loaded = pending->watcher.future().result();
+    faces_[style] = std::move(loaded.faces);
+    faceOrigins_[style] = loaded.origin;
+    standIns_[style].clear();
+}
+
 const FaceSet& CardArt::Faces(int deckStyle)
 {
     deckStyle = std::clamp(deckStyle, 0, kDeckStyles - 1);
-    FaceSet& faces = faces_[std::size_t(deckStyle)];
-    if (faces.empty())
-        faces = LoadFaceDesign(deckFolder_, cacheFolder_, deckStyle, pixelRatio_,
-                               &faceOrigins_[std::size_t(deckStyle)]);
-    return faces;
+    const auto style = std::size_t(deckStyle);
+    if (!faces_[style].empty())
+        return faces_[style];
+    if (PendingFaces* pending = pending_[style].get()) {
+        if (!pending->quick && !pending->watcher.isFinished()) {
+            if (standIns_[style].empty())
+                standIns_[style] = pending->standIns.result();
+            return standIns_[style];
+        }
+        TakePrefetched(deckStyle);
+        return faces_[style];
+    }
+    faces_[style] = LoadFaceDesign(deckFolder_, cacheFolder_, deckStyle, pixelRatio_, &faceOrigins_[style]);
+    if (faceOrigins_[style] == FaceOrigin::Svg)
+        ReturnFreedMemory();
+    return faces_[style];
 }
 
 FaceOrigin CardArt::FaceOriginOf(int deckStyle)
 {
+    deckStyle = std::clamp(deckStyle, 0, kDeckStyles - 1);
+    if (pending_[std::size_t(deckStyle)])
+        TakePrefetched(deckStyle);
     Faces(deckStyle);
-    return faceOrigins_[std::size_t(std::clamp(deckStyle, 0, kDeckStyles - 1))];
+    return faceOrigins_[std::size_t(deckStyle)];
 }
 
 const QImage& CardArt::BackByNumber(int backNumber)
@@ -83,7 +161,7 @@ const QImage& CardArt::Background(int background)
 {
     background = std::clamp(background, 0, kBackgrounds - 1);
     return Once(backgrounds_[std::size_t(background)],
-                [&] { return PaintTableBackground(background, pixelRatio_); });
+                [&] { return LoadTableBackground(cacheFolder_, background, pixelRatio_); });
 }
 
 const QImage& CardArt::SuitSymbol(int suit)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "app/table/art/card_faces.h"
 #include "app/table/art/symbols.h"
@@ -43,8 +46,32 @@ public:
     // Where a face design was taken from; it is loaded on the way if it was not yet.
     FaceOrigin FaceOriginOf(int deckStyle);
 
+    // Starts loading a face design on a worker thread, so that its faces are ready, or nearly, by
+    // the time a deal first shows them. Until they arrive, a design whose rendering is in the cache
+    // is waited for (reading it takes milliseconds); one that must be drawn from its SVG deck is
+    // drawn with the built-in faces meanwhile, so that no deal stops for the rendering.
+    void Prefetch(int deckStyle);
+    // Called on this object's thread whenever prefetched faces have arrived, so that what was
+    // drawn with the built-in faces can be drawn again.
+    void OnFacesArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
+
 private:
+    // A face design on its way from the worker thread.
+    struct LoadedFaces {
+        FaceSet faces;
+        FaceOrigin origin = FaceOrigin::BuiltIn;
+    };
+    struct PendingFaces {
+        QFutureWatcher<LoadedFaces> watcher;
+        // The rendering is in the cache, so waiting for it costs only the reading.
+        bool quick = false;
+        // The built-in faces of the design, for the time its rendering takes.
+        QFuture<FaceSet> standIns;
+    };
+
     const FaceSet& Faces(int deckStyle);
+    // Takes over the faces of a prefetched design, waiting for them if they are still on their way.
+    void TakePrefetched(int deckStyle);
     const QImage& BackByNumber(int backNumber);
 
     QString cacheFolder_;
@@ -52,6 +79,10 @@ private:
     qreal pixelRatio_;
     std::array<FaceSet, kDeckStyles> faces_;
     std::array<FaceOrigin, kDeckStyles> faceOrigins_{};
+    std::array<std::unique_ptr<PendingFaces>, kDeckStyles> pending_;
+    // The built-in faces that stand in while a design is rendered.
+    std::array<FaceSet, kDeckStyles> standIns_;
+    std::function<void()> arrived_;
     std::array<QImage, kBackImages> backs_;
     std::array<QImage, kBackImages> turnedBacks_;
     QImage emptyPlace_;

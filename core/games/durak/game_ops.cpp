@@ -6,6 +6,7 @@
 #include "core/games/durak/deal.h"
 #include "core/games/durak/deal_end.h"
 #include "core/games/durak/engine.h"
+#include "core/games/durak/pile_kinds.h"
 #include "core/games/durak/pile_roles.h"
 #include "core/games/durak/table.h"
 #include "core/persist/after_restore.h"
@@ -46,6 +47,7 @@ constexpr GameOps kDurakOps = [] {
     ops.beforeNextDeal = BeforeNextDurakDeal;
     ops.cardsInPlay = DurakCardsInPlay;
     ops.restore = ForgetPassingCards;
+    ops.positionRules = &kDurakPositionRules;
     return ops;
 }();
 
@@ -62,6 +64,7 @@ constexpr GameOps kCzechOps = [] {
     ops.cardsInPlay = CzechCardsInPlay;
     ops.points = czech::CzechPoints;
     ops.restore = ForgetPassingCards;
+    ops.positionRules = &kDurakPositionRules;
     return ops;
 }();
 

@@ -6,12 +6,13 @@ namespace karvolint::durak {
 
 namespace {
 
-// Appends the card of (pile, slot) to the end of pile `to` and counts it there. Only called where
-// the caller knows the destination has room.
+// Appends the card of (pile, slot) to the end of pile `to` and counts it there. A full pile takes
+// nothing: the card stays where it was rather than be written past the pile's end.
 void AppendCard(GameState& state, int to, int from, int slot)
 {
     int& count = PileCountOf(state, to);
-    MoveCard(state, to, count, from, slot);
+    if (count < 0 || count >= kSlots || !MoveCard(state, to, count, from, slot))
+        return;
     SlotMarkAt(state, to, count) = 0;
     ++count;
 }

@@ -1,5 +1,7 @@
 // Ochko at the table: the talon level with the table, the points panel with its three buttons.
 
+#include <string>
+
 #include "core/games/cards/card_table.h"
 #include "core/games/cards/deals.h"
 #include "core/games/cards/game_ops.h"
@@ -31,7 +33,9 @@ void OchkoPoints(const GameState&, const LanguageTexts& texts, const CaptionInpu
 {
     p.labelPoints = Text(texts, kTextOchkoPoints);
     if (!inputs.ochkoComputerShown)
-        p.labelComp1 = "?";
+        // A whole string is moved in: GCC 12 misreads copying a literal over this member as an
+        // overlapping copy (its -Wrestrict false positive) and stops a build with warnings as errors.
+        p.labelComp1 = std::string(1, '?');
     for (int i = 0; i < kButtons; ++i)
         p.buttons[static_cast<std::size_t>(i)] = Text(texts, kFirstButtonText + i);
     p.buttonCount = kButtons;
