@@ -64,6 +64,11 @@ void Stage::Victory()
     Add(VictoryCue{});
 }
 
+void Stage::Notice(int text)
+{
+    Add(NoticeCue{text});
+}
+
 std::optional<std::pair<int, int>> Stage::PlaceOf(const GameState& state, int pile, int slot) const
 {
     if (!recording_ || !painter_)

@@ -41,6 +41,8 @@ enum class CueKind : std::uint8_t {
     // A solved patience: card faces rain over the table until the user presses on it, for at most
     // kVictorySeconds (core/table/victory.h). What follows waits until it has ended.
     Victory,
+    // A short note in the status line, language text `text`: why a move was refused.
+    Notice,
 };
 
 // One card travelling across the table.
@@ -57,6 +59,9 @@ struct FlightCue {
     // When above 0, every one-pixel step takes this many milliseconds instead, whatever the speed:
     // the trump card slides out from under the deck at a fixed pace.
     int msPerStep = 0;
+    // When above 0, the whole flight takes this many milliseconds: a card moved in play, whose
+    // flight must be long enough to follow (PlayFlightMs in core/table/flight.h).
+    int durationMs = 0;
     // The draw operation of the picture on show that leaves its place with this flight, so that the
     // card is not seen twice while it flies; kNoSlot when the card comes from nowhere on show.
     int fromPile = kNoSlot;
@@ -96,11 +101,14 @@ struct LiftCue {
 };
 struct DealOverCue {};
 struct VictoryCue {};
+struct NoticeCue {
+    int text = 0;
+};
 
 // One cue of a timeline; its kind is the alternative it holds, in the order of CueKind.
 struct Cue {
     std::variant<FrameCue, FlightCue, PauseCue, SoundCue, CaptionCue, ShowPanelsCue, MessageCue, LiftCue,
-                 DealOverCue, VictoryCue>
+                 DealOverCue, VictoryCue, NoticeCue>
         payload;
 
     CueKind Kind() const { return static_cast<CueKind>(payload.index()); }
@@ -111,7 +119,7 @@ struct Cue {
     }
 };
 
-static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Victory) + 1);
+static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Notice) + 1);
 
 using Timeline = std::vector<Cue>;
 
@@ -139,6 +147,7 @@ public:
     void Lift(int pile, int slot, bool up);
     void DealOver();
     void Victory();
+    void Notice(int text);
 
     // Where card `slot` of `pile` is drawn in the picture of `state`, as the painter places it;
     // nothing when the stage records nothing or the card is not drawn. Engines fly their cards
