@@ -45,6 +45,7 @@
 #include "core/games/score_reset.h"
 #include "core/persist/language.h"
 #include "core/persist/players.h"
+#include "core/persist/resume.h"
 #include "core/persist/statistics.h"
 #include "core/shell/clock.h"
 #include "core/shell/help.h"
@@ -57,6 +58,13 @@
 namespace karvolint {
 
 using namespace mainunit;
+
+namespace {
+
+// How long a note on a refused move stays in the status line.
+constexpr int kNoticeMs = 4000;
+
+}  // namespace
 
 TFormMain::TFormMain(StartFolders folders, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders)), store_(folders_.dataFolder)
@@ -126,6 +134,7 @@ void TFormMain::FormCreate()
     handlers.showPanels = [this] { ShowGamePanels(); };
     handlers.message = [this](int message, int prefix, int mode) { ShowMessageCue(message, prefix, mode); };
     handlers.dealOver = [this] { RefreshStatusBar(); };
+    handlers.notice = [this](int text) { statusBar()->showMessage(T(text), kNoticeMs); };
     handlers.backImage = [this] { return BackImageInUse(memory_.settings); };
     victory_ = new VictoryAnimation(table_);
     handlers.victory = [this] {
@@ -339,9 +348,12 @@ void TFormMain::resizeEvent(QResizeEvent* event)
 void TFormMain::closeEvent(QCloseEvent* event)
 {
     FinishPlayback();
-    if (state_.GameOnTable && dealUnderWay_) {
+    if (state_.GameOnTable && dealUnderWay_ && !session_->DealOver()) {
         if (const SaveResult saved = SaveAtExit(state_, Places()); !saved.ok)
             ShowSavedGameMessage(this, texts_, saved.message);
+    } else {
+        // Nothing unfinished is left on the table: the next start must not bring back an older deal.
+        DiscardExitSave(Places());
     }
     ClosingWindow closing;
     const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());

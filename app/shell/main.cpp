@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::RestoreRequested, &window, &TFormMain::RestoreRequest);
     window.show();
     window.ChoosePlayerAtStart();
+    window.ResumeAtStart();
     window.DealStoredGame();
     return QApplication::exec();
 }

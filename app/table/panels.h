@@ -55,8 +55,8 @@ public:
     // Places the shown panels on a table of size `table`: the game's information at the top right,
     // its buttons at the bottom right above the user's row of cards and clear of `keepClear` (the
     // action button, when it is shown), Poker's bank beside the talon and the score sheet of King
-    // and Hearts in the middle.
-    void Place(const TableLayout& layout, QSize table, QRect keepClear = QRect());
+    // and Hearts in the middle. The table is painted `scale` times larger than `layout` says.
+    void Place(const TableLayout& layout, QSize table, QRect keepClear = QRect(), double scale = 1.0);
 
     // The captions of the points panel and of the game's own buttons after an engine's step.
     void ShowCaptions(const CaptionUpdate& update);
@@ -158,6 +158,10 @@ private:
     QLineEdit* editPiramidka_ = nullptr;
     QLineEdit* editNewFriend_ = nullptr;
     QTextEdit* richEditDestiny_ = nullptr;
+
+    // The distances of the last Place, grown with the table.
+    int margin_ = 8;
+    int gap_ = 6;
 };
 
 }  // namespace karvolint

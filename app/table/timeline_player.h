@@ -38,6 +38,8 @@ public:
         std::function<void()> victory;
         // Ends the celebration early, when the rest of the timeline is played at once.
         std::function<void()> stopVictory;
+        // A short note in the status line (language text `text`).
+        std::function<void(int text)> notice;
     };
 
     TimelinePlayer(TableView* view, Handlers handlers, QObject* parent = nullptr);
@@ -49,8 +51,9 @@ public:
     // window, flights, pauses and sounds are skipped.
     void FastForward();
 
-    // How long a flight takes on screen. The speed is the number of one-pixel steps between two
-    // short rests, so a flight of d pixels rests about d / speed times.
+    // How long a flight takes on screen: a card moved in play as long as its cue says, the others by
+    // their speed, the number of one-pixel steps between two short rests, so that a flight of d
+    // pixels rests about d / speed times.
     static int FlightDurationMs(const FlightCue& flight);
 
     // The celebration that the timeline waits for has finished; what follows it plays on.

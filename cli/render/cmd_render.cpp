@@ -3,7 +3,9 @@
 // [--face F --back B --background K]: deals the game with the seed, lays it out for the window and
 // paints the table with the real card pictures into a PNG of the client size, as the window paints
 // it. Without a client size the picture is W x H: the table of a window whose client area is that
-// size. Prints {"out", "width", "height"}, the file and the size of its picture.
+// size. In a large window the layout is made for a smaller table and painted larger, with the cards
+// rendered for their painted size. Prints {"out", "width", "height", "scale"}, the file, the size of
+// its picture and how many times larger than its layout the table is painted.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -23,6 +25,7 @@
 #include "cli/layout_window.h"
 #include "core/persist/settings.h"
 #include "core/table/scene.h"
+#include "core/table/table_scale.h"
 
 namespace karvolint::cli {
 
@@ -99,10 +102,10 @@ private:
     std::unique_ptr<QGuiApplication> app_;
 };
 
-QImage PaintTable(const Scene& scene, const Settings& settings, QSize client)
+QImage PaintTable(const Scene& scene, const Settings& settings, QSize client, double scale)
 {
     // Faces are drawn afresh from the card decks: the command must not leave a cache behind.
-    CardArt art{QString(), 1.0};
+    CardArt art{QString(), scale};
     TablePainter painter(art);
     const QPalette palette = QGuiApplication::palette();
     ScenePaintStyle style;
@@ -145,17 +148,19 @@ static const Registrar reg("render", "Deal a game and paint the table into a PNG
     app.callback([options] {
         const std::filesystem::path out = CheckedOutPath(options->out);
         WindowAroundPicture(options->deal.table);
-        DealtTable table = DealAndLayOut(options->deal);
+        const WindowSize window = WindowForOptions(options->deal.table);
+        const double scale = TableScaleFor(window);
+        DealtTable table = DealAndLayOut(options->deal, LogicalWindow(window, scale));
         ApplyLook(*options, table.settings);
         SceneFlags flags;
         flags.netRole = options->deal.netRole;
         const Scene scene = RedrawTable(*table.state, table.layout, table.settings, flags);
-        const WindowSize window = WindowForOptions(options->deal.table);
         const OffscreenQt qt;
         const QImage image =
-            PaintTable(scene, table.settings, QSize(window.clientWidth, window.clientHeight));
+            PaintTable(scene, table.settings, QSize(window.clientWidth, window.clientHeight), scale);
         WritePng(image, out);
-        PrintJson({{"out", options->out}, {"width", image.width()}, {"height", image.height()}});
+        PrintJson(
+            {{"out", options->out}, {"width", image.width()}, {"height", image.height()}, {"scale", scale}});
     });
 });
 

@@ -1,0 +1,113 @@
+// Resume where you left: the deal left unfinished at close is on the table again at the next start,
+// unless the player asked for a fresh start; a new deal gives the old one up.
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/shell/Mainunit.h"
+#include "app/table/timeline_player.h"
+#include "core/games/catalogue.h"
+#include "core/persist/resume.h"
+#include "core/persist/store.h"
+
+namespace karvolint {
+namespace {
+
+class ResumeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data_.isValid());
+        ASSERT_TRUE(temp_.isValid());
+        oldTemp_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp_.path().toUtf8());
+        folders_.programFolder = KARVOLINT_SOURCE_DIR;
+        folders_.dataFolder = data_.path().toStdString();
+        Change(SettingId::Language, 0);
+        Change(SettingId::FirstRunDone, 1);
+    }
+    void TearDown() override { qputenv("TMPDIR", oldTemp_); }
+
+    void Change(SettingId id, int value)
+    {
+        SettingsStore store(folders_.dataFolder);
+        StoreMemory memory;
+        ASSERT_TRUE(LoadAtStart(store, memory).Ok());
+        ASSERT_TRUE(ChangeSetting(store, memory, id, value).Ok());
+    }
+
+    // Deals plain Durak, plays nothing and closes the window: the deal is left unfinished.
+    GameState LeaveADeal()
+    {
+        TFormMain window(folders_);
+        window.MenuItem(menu::MMThrowUp_s)->trigger();
+        window.Player().FastForward();
+        const GameState left = window.State();
+        window.close();
+        return left;
+    }
+
+    bool ExitSaveExists()
+    {
+        SettingsStore store(folders_.dataFolder);
+        StoreMemory memory;
+        EXPECT_TRUE(LoadAtStart(store, memory).Ok());
+        return std::filesystem::exists(AutoSaveFile(SavedGamePlaces{store, memory}, AutoSave::Exit));
+    }
+
+    QTemporaryDir data_;
+    QTemporaryDir temp_;
+    QByteArray oldTemp_;
+    StartFolders folders_;
+};
+
+TEST_F(ResumeWindowTest, TheDealLeftAtCloseIsOnTheTableAtTheNextStart)
+{
+    const GameState left = LeaveADeal();
+    ASSERT_TRUE(ExitSaveExists());
+
+    TFormMain next(folders_);
+    next.ResumeAtStart();
+    next.Player().FastForward();
+    EXPECT_TRUE(next.State().GameOnTable);
+    EXPECT_EQ(next.State().GameId, left.GameId);
+    EXPECT_EQ(next.State().Piles, left.Piles);
+    EXPECT_EQ(next.State().PileCount, left.PileCount);
+    EXPECT_EQ(next.State().TurnPlayer, left.TurnPlayer);
+    // Taken up once, it is not offered again; the deal now lives on in this window.
+    EXPECT_FALSE(ExitSaveExists());
+
+    // F2 deals anew, whatever was resumed.
+    next.MenuItem(menu::MNewGame)->trigger();
+    next.Player().FastForward();
+    EXPECT_NE(next.State().Piles, left.Piles);
+}
+
+TEST_F(ResumeWindowTest, AFreshStartLeavesTheTableEmptyAndANewDealGivesTheOldOneUp)
+{
+    const GameState left = LeaveADeal();
+    Change(SettingId::StartFresh, 1);
+    {
+        TFormMain next(folders_);
+        next.ResumeAtStart();
+        EXPECT_FALSE(next.State().GameOnTable);
+        EXPECT_TRUE(ExitSaveExists());
+        next.MenuItem(menu::MMThrowUp_s)->trigger();
+        next.Player().FastForward();
+        EXPECT_FALSE(ExitSaveExists());
+        next.close();
+    }
+    // The deal of the second run was left unfinished too: that one comes back, not the first.
+    Change(SettingId::StartFresh, 0);
+    TFormMain third(folders_);
+    third.ResumeAtStart();
+    third.Player().FastForward();
+    EXPECT_TRUE(third.State().GameOnTable);
+    EXPECT_NE(third.State().Piles, left.Piles);
+}
+
+}  // namespace
+}  // namespace karvolint
