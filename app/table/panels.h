@@ -101,8 +101,8 @@ private:
     static int PanelHeight(QWidget* panel, int width);
     // Puts a shown panel right-aligned at `right`, below `top` or above `bottom`, and moves that
     // edge past it. A height of 0 takes the panel's own.
-    static void StackDown(QWidget* panel, int right, int width, int& top, int height = 0);
-    static void StackUp(QWidget* panel, int right, int width, int& bottom);
+    void StackDown(QWidget* panel, int right, int width, int& top, int height = 0);
+    void StackUp(QWidget* panel, int right, int width, int& bottom);
 
     QWidget* table_;
     PanelVisibility panels_;
