@@ -79,8 +79,10 @@ public:
     // At start, a player other than the first confirms himself in the players table.
     void ChoosePlayerAtStart();
     // At start, after the player is chosen: the deal he left unfinished at close is on the table
-    // again, unless his settings ask for a fresh start.
-    void ResumeAtStart();
+    // again, unless his settings ask for a fresh start; otherwise the stored game is dealt as the
+    // settings say. ResumeAtStart alone answers whether a deal was taken up.
+    void StartTable();
+    bool ResumeAtStart();
 
     // A second copy of the program asked this one to come back; mode is its `Minimize` value.
     void RestoreRequest(int mode);

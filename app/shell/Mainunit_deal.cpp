@@ -371,15 +371,23 @@ LayoutInputs TFormMain::CurrentLayoutInputs() const
     return inputs;
 }
 
-void TFormMain::ResumeAtStart()
+void TFormMain::StartTable()
+{
+    if (!ResumeAtStart())
+        DealStoredGame();
+}
+
+bool TFormMain::ResumeAtStart()
 {
     if (!ResumesExitSave(memory_.settings, Places()))
-        return;
+        return false;
     const std::filesystem::path exitFile = AutoSaveFile(Places(), AutoSave::Exit);
     // A damaged file says so and leaves the table as it was; either way it has had its turn.
-    if (LoadIntoTable(SnapshotSource::ChosenFile, exitFile))
+    const bool resumed = LoadIntoTable(SnapshotSource::ChosenFile, exitFile);
+    if (resumed)
         TakeUpRestoredGame(false);
     DiscardExitSave(Places());
+    return resumed;
 }
 
 void TFormMain::Restore(SnapshotSource source, const std::filesystem::path& file)

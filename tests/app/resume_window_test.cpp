@@ -70,7 +70,7 @@ TEST_F(ResumeWindowTest, TheDealLeftAtCloseIsOnTheTableAtTheNextStart)
     ASSERT_TRUE(ExitSaveExists());
 
     TFormMain next(folders_);
-    next.ResumeAtStart();
+    next.StartTable();
     next.Player().FastForward();
     EXPECT_TRUE(next.State().GameOnTable);
     EXPECT_EQ(next.State().GameId, left.GameId);
@@ -86,24 +86,24 @@ TEST_F(ResumeWindowTest, TheDealLeftAtCloseIsOnTheTableAtTheNextStart)
     EXPECT_NE(next.State().Piles, left.Piles);
 }
 
-TEST_F(ResumeWindowTest, AFreshStartLeavesTheTableEmptyAndANewDealGivesTheOldOneUp)
+TEST_F(ResumeWindowTest, AFreshStartDealsAnewAndGivesTheOldDealUp)
 {
     const GameState left = LeaveADeal();
     Change(SettingId::StartFresh, 1);
+    Change(SettingId::AvtoDistribution, 1);
     {
         TFormMain next(folders_);
-        next.ResumeAtStart();
-        EXPECT_FALSE(next.State().GameOnTable);
-        EXPECT_TRUE(ExitSaveExists());
-        next.MenuItem(menu::MMThrowUp_s)->trigger();
+        next.StartTable();
         next.Player().FastForward();
+        EXPECT_TRUE(next.State().GameOnTable);
+        EXPECT_NE(next.State().Piles, left.Piles);
         EXPECT_FALSE(ExitSaveExists());
         next.close();
     }
     // The deal of the second run was left unfinished too: that one comes back, not the first.
     Change(SettingId::StartFresh, 0);
     TFormMain third(folders_);
-    third.ResumeAtStart();
+    third.StartTable();
     third.Player().FastForward();
     EXPECT_TRUE(third.State().GameOnTable);
     EXPECT_NE(third.State().Piles, left.Piles);
