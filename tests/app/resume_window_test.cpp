@@ -10,6 +10,7 @@
 #include "app/shell/Mainunit.h"
 #include "app/table/timeline_player.h"
 #include "core/games/catalogue.h"
+#include "core/games/durak/pile_roles.h"
 #include "core/persist/resume.h"
 #include "core/persist/store.h"
 
@@ -80,33 +81,40 @@ TEST_F(ResumeWindowTest, TheDealLeftAtCloseIsOnTheTableAtTheNextStart)
     // Taken up once, it is not offered again; the deal now lives on in this window.
     EXPECT_FALSE(ExitSaveExists());
 
-    // F2 deals anew, whatever was resumed.
+    // F2 deals anew, whatever was resumed: six fresh cards in each hand, one perhaps led already.
     next.MenuItem(menu::MNewGame)->trigger();
     next.Player().FastForward();
-    EXPECT_NE(next.State().Piles, left.Piles);
+    EXPECT_EQ(next.State().PileCount[0], 6);
+    EXPECT_EQ(next.State().PileCount[1] + next.State().PileCount[durak::AttackRow], 6);
 }
 
 TEST_F(ResumeWindowTest, AFreshStartDealsAnewAndGivesTheOldDealUp)
 {
-    const GameState left = LeaveADeal();
+    LeaveADeal();
     Change(SettingId::StartFresh, 1);
     Change(SettingId::AvtoDistribution, 1);
+    GameState second;
     {
         TFormMain next(folders_);
         next.StartTable();
         next.Player().FastForward();
         EXPECT_TRUE(next.State().GameOnTable);
-        EXPECT_NE(next.State().Piles, left.Piles);
         EXPECT_FALSE(ExitSaveExists());
+        // Where the computer has led, the user takes: the position is then no fresh deal's, which
+        // a start within the same second would give again.
+        next.Session().PressButton();
+        next.Player().FastForward();
+        second = next.State();
         next.close();
     }
-    // The deal of the second run was left unfinished too: that one comes back, not the first.
+    // The deal of the second run was left unfinished too: that one comes back.
     Change(SettingId::StartFresh, 0);
     TFormMain third(folders_);
     third.StartTable();
     third.Player().FastForward();
     EXPECT_TRUE(third.State().GameOnTable);
-    EXPECT_NE(third.State().Piles, left.Piles);
+    EXPECT_EQ(third.State().Piles, second.Piles);
+    EXPECT_EQ(third.State().PileCount, second.PileCount);
 }
 
 }  // namespace
