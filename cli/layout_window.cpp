@@ -77,6 +77,11 @@ void AddDealOptions(CLI::App& app, DealOptions& options)
 
 DealtTable DealAndLayOut(const DealOptions& options)
 {
+    return DealAndLayOut(options, WindowForOptions(options.table));
+}
+
+DealtTable DealAndLayOut(const DealOptions& options, const WindowSize& window)
+{
     DealRequest request;
     request.game = options.table.game;
     request.variant = options.table.variant;
@@ -85,7 +90,6 @@ DealtTable DealAndLayOut(const DealOptions& options)
     for (const std::string& assignment : options.sets)
         ApplySettingAssignment(request.settings, assignment);
     DealtTable table;
-    const WindowSize window = WindowForOptions(options.table);
     table.state = DealFresh(request);
     table.settings = request.settings;
     LayoutInputs inputs;

@@ -55,5 +55,8 @@ struct DealtTable {
     TableLayout layout;
 };
 DealtTable DealAndLayOut(const DealOptions& options);
+// The same, laid out for `window` instead of the options' window (the table as the layout sees it
+// when the picture grows with the window).
+DealtTable DealAndLayOut(const DealOptions& options, const WindowSize& window);
 
 }  // namespace karvolint::cli

@@ -50,6 +50,7 @@
 #include "core/persist/language.h"
 #include "core/persist/players.h"
 #include "core/persist/stale_files.h"
+#include "core/persist/resume.h"
 #include "core/persist/statistics.h"
 #include "core/shell/help.h"
 #include "core/shell/product.h"
@@ -64,6 +65,10 @@ using namespace mainunit;
 
 namespace {
 constexpr qint64 kMsPerMinute = 60'000;
+
+// How long a note on a refused move stays in the status line.
+constexpr int kNoticeMs = 4000;
+
 }  // namespace
 
 TFormMain::TFormMain(StartFolders folders, QWidget* parent)
@@ -150,6 +155,7 @@ void TFormMain::FormCreate()
     handlers.message = [this](int message, int prefix, int mode) { ShowMessageCue(message, prefix, mode); };
     handlers.dealOver = [this] { RefreshStatusBar(); };
     handlers.suitSymbol = [this](int suit) { gamePanels_->ShowSuitToFollow(suit); };
+    handlers.notice = [this](int text) { statusBar()->showMessage(T(text), kNoticeMs); };
     handlers.backImage = [this] { return BackImageInUse(memory_.settings); };
     victory_ = new VictoryAnimation(table_);
     handlers.victory = [this] {
@@ -366,9 +372,12 @@ void TFormMain::resizeEvent(QResizeEvent* event)
 void TFormMain::closeEvent(QCloseEvent* event)
 {
     FinishPlayback();
-    if (state_.GameOnTable && dealUnderWay_) {
+    if (state_.GameOnTable && dealUnderWay_ && !session_->DealOver()) {
         if (const SaveResult saved = SaveAtExit(state_, Places()); !saved.ok)
             ShowSavedGameMessage(this, texts_, saved.message);
+    } else {
+        // Nothing unfinished is left on the table: the next start must not bring back an older deal.
+        DiscardExitSave(Places());
     }
     ClosingWindow closing;
     const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());

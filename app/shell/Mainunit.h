@@ -79,6 +79,11 @@ public:
     void DealStoredGame();
     // At start, a player other than the first confirms himself in the players table.
     void ChoosePlayerAtStart();
+    // At start, after the player is chosen: the deal he left unfinished at close is on the table
+    // again, unless his settings ask for a fresh start; otherwise the stored game is dealt as the
+    // settings say. ResumeAtStart alone answers whether a deal was taken up.
+    void StartTable();
+    bool ResumeAtStart();
 
     // A second copy of the program asked this one to come back; mode is its `Minimize` value.
     void RestoreRequest(int mode);
@@ -152,6 +157,8 @@ private:
     void TableMoved(int x, int y, bool buttonDown);
     void TableReleased(int x, int y, bool rightButton, Qt::KeyboardModifiers modifiers);
     void TableDoubleClicked(int x, int y);
+    // The hovered hand card, or the one the keys chose, stands raised.
+    void ShowRaisedCard();
     bool HandleKey(const QKeyEvent& key);
     SavedGamePlaces Places() const { return SavedGamePlaces{store_, memory_}; }
     void Restore(SnapshotSource source, const std::filesystem::path& file = {});

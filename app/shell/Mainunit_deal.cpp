@@ -48,6 +48,7 @@
 #include "core/games/score_reset.h"
 #include "core/persist/language.h"
 #include "core/persist/players.h"
+#include "core/persist/resume.h"
 #include "core/persist/statistics.h"
 #include "core/shell/clock.h"
 #include "core/shell/help.h"
@@ -138,11 +139,15 @@ void TFormMain::PlaceMoveButton()
     const QSize size(std::max(buttonMove_->sizeHint().width() + 16, 110),
                      buttonMove_->sizeHint().height() + 4);
     buttonMove_->resize(size);
-    int y = layout_.userRowY - size.height() - kMargin;
+    const double scale = table_->TableScale();
+    const int userRowY = int(layout_.userRowY * scale);
+    const int margin = int(kMargin * scale);
+    int y = userRowY - size.height() - margin;
     if (y < 0 || layout_.userRowY == 0)
-        y = table_->height() - size.height() - kMargin;
-    buttonMove_->move(table_->width() - size.width() - kMargin, y);
-    gamePanels_->Place(layout_, table_->size(), buttonMove_->isHidden() ? QRect() : buttonMove_->geometry());
+        y = table_->height() - size.height() - margin;
+    buttonMove_->move(table_->width() - size.width() - margin, y);
+    gamePanels_->Place(layout_, table_->size(), buttonMove_->isHidden() ? QRect() : buttonMove_->geometry(),
+                       scale);
 }
 
 void TFormMain::RunDropDownItem(DropDownItem item)
@@ -154,6 +159,8 @@ void TFormMain::RunDropDownItem(DropDownItem item)
 
 void TFormMain::PlayTimeline(Timeline timeline)
 {
+    // The session chose the table's factor with its last layout; the picture follows it.
+    table_->SetTableScale(session_->TableScale());
     player_->Play(std::move(timeline));
 }
 
@@ -186,6 +193,18 @@ void TFormMain::TablePressed(int x, int y, bool rightButton, Qt::KeyboardModifie
     event.y = y;
     event.shift = modifiers & Qt::ShiftModifier;
     PlayTimeline(session_->PointerDown(event));
+    // A card lifted by the press follows the pointer until the release.
+    const PointerState& pointer = session_->Pointer();
+    if (pointer.dragging) {
+        table_->BeginDrag(pointer.sourcePile, pointer.sourceSlot);
+        table_->MoveFlight(pointer.drag.x, pointer.drag.y);
+    }
+}
+
+void TFormMain::ShowRaisedCard()
+{
+    // The user's hand is pile 0 of every game that has one.
+    table_->SetRaisedCard(state_.KeySlot >= 0 ? 0 : kNoSlot, state_.KeySlot);
 }
 
 void TFormMain::TableMoved(int x, int y, bool)
@@ -195,6 +214,9 @@ void TFormMain::TableMoved(int x, int y, bool)
     event.y = y;
     const Cursor cursor = session_->PointerMove(event);
     table_->setCursor(cursor == Cursor::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (const PointerState& pointer = session_->Pointer(); pointer.dragging)
+        table_->MoveFlight(pointer.drag.x, pointer.drag.y);
+    ShowRaisedCard();
 }
 
 void TFormMain::TableReleased(int x, int y, bool rightButton, Qt::KeyboardModifiers modifiers)
@@ -216,7 +238,12 @@ void TFormMain::TableReleased(int x, int y, bool rightButton, Qt::KeyboardModifi
         }
         return;
     }
-    PlayTimeline(session_->PointerUp(event));
+    const bool dragged = session_->Pointer().dragging;
+    Timeline timeline = session_->PointerUp(event);
+    // A dragged card that came back without a move is shown in its place again.
+    if (dragged && timeline.empty())
+        Redraw();
+    PlayTimeline(std::move(timeline));
 }
 
 void TFormMain::TableDoubleClicked(int x, int y)
@@ -245,8 +272,9 @@ void TFormMain::ApplyCaption(int status, int button)
     CaptionInputs inputs;
     inputs.ch = status;
     inputs.button = button;
-    inputs.windowWidth = width();
-    inputs.windowHeight = height();
+    // The comment is written on the table, in the layout's pixels like everything on it.
+    inputs.windowWidth = session_->TableWindow().width;
+    inputs.windowHeight = session_->TableWindow().height;
     inputs.userRowY = layout_.userRowY;
     inputs.networkGame = netRole_ != -1;
     const std::string playerName = Cp1251ToUtf8(PlayerInUseName(memory_));
@@ -300,6 +328,8 @@ void TFormMain::PutGameOnTable(GameId gameId, GameVariant gameVariant, ScoreRese
 void TFormMain::StartNewDeal()
 {
     FinishPlayback();
+    // The deal left at the last close is given up for this one.
+    DiscardExitSave(Places());
     NewDealInputs inputs;
     inputs.seed = QDateTime::currentSecsSinceEpoch();
     inputs.networkGame = netRole_ != -1;
@@ -339,6 +369,25 @@ LayoutInputs TFormMain::CurrentLayoutInputs() const
     inputs.netRole = netRole_;
     inputs.domino = dominoJitter_;
     return inputs;
+}
+
+void TFormMain::StartTable()
+{
+    if (!ResumeAtStart())
+        DealStoredGame();
+}
+
+bool TFormMain::ResumeAtStart()
+{
+    if (!ResumesExitSave(memory_.settings, Places()))
+        return false;
+    const std::filesystem::path exitFile = AutoSaveFile(Places(), AutoSave::Exit);
+    // A damaged file says so and leaves the table as it was; either way it has had its turn.
+    const bool resumed = LoadIntoTable(SnapshotSource::ChosenFile, exitFile);
+    if (resumed)
+        TakeUpRestoredGame(false);
+    DiscardExitSave(Places());
+    return resumed;
 }
 
 void TFormMain::Restore(SnapshotSource source, const std::filesystem::path& file)

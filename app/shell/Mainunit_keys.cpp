@@ -230,9 +230,13 @@ bool TFormMain::HandleKey(const QKeyEvent& key)
         HideByEscape();
     if (outcome.redraw)
         Redraw();
-    if (outcome.warp)
-        QCursor::setPos(mapToGlobal(QPoint(outcome.warp->x, outcome.warp->y) -
+    if (outcome.warp) {
+        // The layout's point is painted `scale` times further from the table's corner.
+        const double scale = table_->TableScale();
+        QCursor::setPos(mapToGlobal(QPoint(int(outcome.warp->x * scale), int(outcome.warp->y * scale)) -
                                     (geometry().topLeft() - frameGeometry().topLeft())));
+    }
+    ShowRaisedCard();
     if (outcome.playSlot != kNoSlot)
         PlayTimeline(session_->PlaySlot(outcome.playSlot, outcome.shift));
     if (outcome.pressButton)

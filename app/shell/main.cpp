@@ -61,6 +61,6 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::RestoreRequested, &window, &TFormMain::RestoreRequest);
     window.show();
     window.ChoosePlayerAtStart();
-    window.DealStoredGame();
+    window.StartTable();
     return QApplication::exec();
 }

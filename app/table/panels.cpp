@@ -647,7 +647,7 @@ void GamePanels::StackDown(QWidget* panel, int right, int width, int& top, int h
         height = PanelHeight(panel, width);
     panel->setGeometry(right - width, top, width, height);
     panel->raise();
-    top += height + kGap;
+    top += height + gap_;
 }
 
 void GamePanels::StackUp(QWidget* panel, int right, int width, int& bottom)
@@ -659,22 +659,30 @@ void GamePanels::StackUp(QWidget* panel, int right, int width, int& bottom)
     bottom -= height;
     panel->setGeometry(right - width, bottom, width, height);
     panel->raise();
-    bottom -= kGap;
+    bottom -= gap_;
 }
 
-void GamePanels::Place(const TableLayout& layout, QSize table, QRect keepClear)
+void GamePanels::Place(const TableLayout& layout, QSize table, QRect keepClear, double scale)
 {
     if (!built_)
         return;
+    // The table is painted `scale` times larger than its layout; the panels keep their distances
+    // to the cards in the same measure.
+    margin_ = int(kMargin * scale);
+    gap_ = int(kGap * scale);
+    const int userRowY = int(layout.userRowY * scale);
+    const int attackRowY = int(layout.attackRowY * scale);
+    const int talonLabelX = int(layout.talonLabelX * scale);
+    const int cardHeight = int(kCardHeight * scale);
     const int column = std::clamp(table.width() / 6, kMinColumn, kMaxColumn);
-    const int right = table.width() - kMargin;
+    const int right = table.width() - margin_;
 
     // What the game tells: from the top right corner down. "1000" lays both computers' hands
     // along the top edge, so there the column starts below them.
-    int top = panels_.thousand || panels_.thousandPoints ? kThousandHandsBottom + kGap : kMargin;
+    int top = panels_.thousand || panels_.thousandPoints ? kThousandHandsBottom + gap_ : margin_;
     StackDown(points_, right, column, top);
     StackDown(thousandPoints_, right, column, top,
-              std::min(kThousandSheetHeight, std::max(table.height() - top - kMargin, 0)));
+              std::min(kThousandSheetHeight, std::max(table.height() - top - margin_, 0)));
     StackDown(editPiramidka_, right, std::max(column, kEditMinWidth), top);
     StackDown(editNewFriend_, right, std::max(column, kEditMinWidth), top);
     StackDown(richEditDestiny_, right, std::max(column, kDestinyMinWidth), top,
@@ -687,39 +695,39 @@ void GamePanels::Place(const TableLayout& layout, QSize table, QRect keepClear)
     }
 
     // What the user presses: from just above his row of cards upwards, clear of the action button.
-    int bottom = table.height() - kMargin;
-    if (layout.userRowY > 0)
-        bottom = std::min(bottom, layout.userRowY - kGap);
+    int bottom = table.height() - margin_;
+    if (userRowY > 0)
+        bottom = std::min(bottom, userRowY - gap_);
     if (keepClear.isValid() && keepClear.right() >= right - column)
-        bottom = std::min(bottom, keepClear.top() - kGap);
+        bottom = std::min(bottom, keepClear.top() - gap_);
     const std::initializer_list<QWidget*> actions = {kingTrump_, trump_, ochko_, poker_, deberts_, thousand_};
     int actionTop = bottom;
     for (QWidget* panel : actions)
         StackUp(panel, right, column, actionTop);
     // Where the game's information reaches down that far, its buttons stand beside it instead.
-    if (actionTop < top - kGap && infoLeft < right) {
+    if (actionTop < top - gap_ && infoLeft < right) {
         actionTop = bottom;
         for (QWidget* panel : actions)
-            StackUp(panel, infoLeft - kGap, column, actionTop);
+            StackUp(panel, infoLeft - gap_, column, actionTop);
     }
     if (!trump_->isHidden())
-        suitToFollow_->move(trump_->x() - kGap - kSuitTile, trump_->y());
+        suitToFollow_->move(trump_->x() - gap_ - kSuitTile, trump_->y());
 
     // The bank lies on the cloth just left of the talon, in the middle of the table.
     if (!imageBank_->isHidden()) {
-        const int talonX = layout.talonLabelX - kTalonLabelOffset;
-        const int x = std::max(kMargin, talonX - kGap - kBankPictureSize.width());
-        const int y = layout.attackRowY + (kCardHeight - kBankPictureSize.height()) / 2;
+        const int talonX = talonLabelX - int(kTalonLabelOffset * scale);
+        const int x = std::max(margin_, talonX - gap_ - kBankPictureSize.width());
+        const int y = attackRowY + (cardHeight - kBankPictureSize.height()) / 2;
         imageBank_->setGeometry(x, y, kBankPictureSize.width(), kBankPictureSize.height());
     }
 
     // The score sheet of King and Hearts is read between deals, in the middle of the table.
     if (!heartsKing_->isHidden()) {
-        const int width = std::min(kHeartsKingWidth, table.width() - 2 * kMargin);
+        const int width = std::min(kHeartsKingWidth, table.width() - 2 * margin_);
         const int rows = gridHeartsKing_->horizontalHeader()->sizeHint().height() +
                          gridHeartsKing_->verticalHeader()->length() + 2 * gridHeartsKing_->frameWidth();
         const QMargins m = heartsKing_->layout()->contentsMargins();
-        const int height = std::min(rows + m.top() + m.bottom(), table.height() - 2 * kMargin);
+        const int height = std::min(rows + m.top() + m.bottom(), table.height() - 2 * margin_);
         heartsKing_->setGeometry((table.width() - width) / 2, (table.height() - height) / 2, width, height);
         heartsKing_->raise();
     }

@@ -57,8 +57,8 @@ public:
     // Places the shown panels on a table of size `table`: the game's information at the top right,
     // its buttons at the bottom right above the user's row of cards and clear of `keepClear` (the
     // action button, when it is shown), Poker's bank beside the talon and the score sheet of King
-    // and Hearts in the middle.
-    void Place(const TableLayout& layout, QSize table, QRect keepClear = QRect());
+    // and Hearts in the middle. The table is painted `scale` times larger than `layout` says.
+    void Place(const TableLayout& layout, QSize table, QRect keepClear = QRect(), double scale = 1.0);
 
     // The captions of the points panel and of the game's own buttons after an engine's step.
     void ShowCaptions(const CaptionUpdate& update);
@@ -106,8 +106,8 @@ private:
     static int PanelHeight(QWidget* panel, int width);
     // Puts a shown panel right-aligned at `right`, below `top` or above `bottom`, and moves that
     // edge past it. A height of 0 takes the panel's own.
-    static void StackDown(QWidget* panel, int right, int width, int& top, int height = 0);
-    static void StackUp(QWidget* panel, int right, int width, int& bottom);
+    void StackDown(QWidget* panel, int right, int width, int& top, int height = 0);
+    void StackUp(QWidget* panel, int right, int width, int& bottom);
 
     QWidget* table_;
     bool built_ = false;
@@ -166,6 +166,10 @@ private:
     QLineEdit* editPiramidka_ = nullptr;
     QLineEdit* editNewFriend_ = nullptr;
     QTextEdit* richEditDestiny_ = nullptr;
+
+    // The distances of the last Place, grown with the table.
+    int margin_ = 8;
+    int gap_ = 6;
 };
 
 }  // namespace karvolint

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/table/art/card_art.h"
 #include "core/table/layout.h"
 
@@ -36,16 +39,15 @@ QColor SceneTextColour(TableTextColour colour, const QColor& buttonFace, const Q
     return current;
 }
 
-void TablePainter::PaintBackground(QImage& background, QSize size, int index)
+void TablePainter::PaintBackground(QImage& background, QSize pixels, int index)
 {
     const qreal ratio = art_->PixelRatio();
-    const QSize pixels = size * ratio;
     if (background.size() != pixels || background.format() != QImage::Format_ARGB32_Premultiplied)
         background = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     background.setDevicePixelRatio(ratio);
     QPainter p(&background);
     // The chosen picture is tiled over the whole table from its top left corner.
-    p.fillRect(QRect(QPoint(0, 0), size), QBrush(art_->Background(index)));
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels) / ratio), QBrush(art_->Background(index)));
 }
 
 void TablePainter::Compose(const QImage& background, const Scene& scene, const ScenePaintStyle& style,
@@ -57,22 +59,46 @@ void TablePainter::Compose(const QImage& background, const Scene& scene, const S
         composition = QImage(background.size(), background.format());
     }
     composition.setDevicePixelRatio(background.devicePixelRatio());
+    ratio_ = background.devicePixelRatio();
     QPainter p(&composition);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, background);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const DrawOp& op : scene.ops) {
-        if (style.hiddenPile != kNoSlot && op.pile == style.hiddenPile && op.slot == style.hiddenSlot)
+        const std::pair<int, int> place(op.pile, op.slot);
+        if (op.pile != kNoSlot &&
+            std::find(style.hidden.begin(), style.hidden.end(), place) != style.hidden.end())
             continue;
-        DrawOperation(p, op, style);
+        if (op.pile != kNoSlot && op.pile == style.raisedPile && op.slot == style.raisedSlot)
+            DrawRaised(p, op, style);
+        else
+            DrawOperation(p, op, style);
     }
+    for (const ScenePaintStyle::Landed& card : style.landed)
+        p.drawImage(OnPixels(card.at.x(), card.at.y()), FlightImage(card.image, card.turned));
     if (scene.texts.empty())
         return;
     p.setFont(style.font);
     p.setPen(style.textColour);
     for (const SceneText& text : scene.texts)
         p.drawText(text.x, text.y + p.fontMetrics().ascent(), QString::number(text.value));
+}
+
+void TablePainter::DrawRaised(QPainter& p, DrawOp op, const ScenePaintStyle& style)
+{
+    op.y -= kRaisedCardLift;
+    DrawOperation(p, op, style);
+    if (op.kind != DrawKind::Card)
+        return;
+    // An outline in the highlight colour tells the card apart even where it cannot rise far.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(style.highlight, 2));
+    p.setBrush(Qt::NoBrush);
+    const QPointF at = OnPixels(op.x, op.y);
+    p.drawRoundedRect(QRectF(at, QSizeF(kCardWidth, kCardHeight)).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    p.restore();
 }
 
 void TablePainter::DrawOperation(QPainter& p, const DrawOp& op, const ScenePaintStyle& style)
@@ -82,7 +108,7 @@ void TablePainter::DrawOperation(QPainter& p, const DrawOp& op, const ScenePaint
         case DrawKind::Card: {
             const QImage& card = op.faceUp ? art.Card(op.image) : art.CardBack(style.backImage);
             if (!op.selected) {
-                p.drawImage(op.x, op.y, card);
+                p.drawImage(OnPixels(op.x, op.y), card);
                 return;
             }
             // The "selected" style: the card blended with the highlight colour.
@@ -98,20 +124,20 @@ void TablePainter::DrawOperation(QPainter& p, const DrawOp& op, const ScenePaint
             highlight.setAlpha(kSelectedTint);
             tint.fillRect(QRect(0, 0, kCardWidth, kCardHeight), highlight);
             tint.end();
-            p.drawImage(op.x, op.y, selectedCard_);
+            p.drawImage(OnPixels(op.x, op.y), selectedCard_);
             return;
         }
         case DrawKind::TurnedBack:
-            p.drawImage(op.x, op.y, art.TurnedBack(kFirstBackImageIndex + op.image));
+            p.drawImage(OnPixels(op.x, op.y), art.TurnedBack(kFirstBackImageIndex + op.image));
             return;
         case DrawKind::Overlay:
             DrawOverlay(p, op.image, op.x, op.y);
             return;
         case DrawKind::TrumpPicture:
-            p.drawImage(op.x, op.y, art.TrumpPicture(op.image));
+            p.drawImage(OnPixels(op.x, op.y), art.TrumpPicture(op.image));
             return;
         case DrawKind::Arrow:
-            p.drawImage(op.x, op.y,
+            p.drawImage(OnPixels(op.x, op.y),
                         art.Arrow(op.image == kArrowUp ? ArrowDirection::Up : ArrowDirection::Down));
             return;
         case DrawKind::OrderedSuit:
@@ -123,7 +149,7 @@ void TablePainter::DrawOperation(QPainter& p, const DrawOp& op, const ScenePaint
 
 void TablePainter::DrawOverlay(QPainter& p, int kind, int x, int y)
 {
-    p.drawImage(x, y, art_->Card(kEmptyPlaceImage));
+    p.drawImage(OnPixels(x, y), art_->Card(kEmptyPlaceImage));
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     if (kind == kOverlayCross) {
@@ -141,6 +167,13 @@ void TablePainter::DrawOverlay(QPainter& p, int kind, int x, int y)
             p.drawEllipse(QRect(x + inset, y + inset, kCardWidth - 2 * inset, kCardHeight - 2 * inset));
     }
     p.restore();
+}
+
+QPointF TablePainter::OnPixels(int x, int y) const
+{
+    // A picture that starts between two pixels of the image would be smeared over both; every
+    // picture is rendered for the painted size, so it only needs to start on a whole pixel.
+    return {std::round(x * ratio_) / ratio_, std::round(y * ratio_) / ratio_};
 }
 
 const QImage& TablePainter::FlightImage(int image, bool turned)

@@ -7,7 +7,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QPointF>
 #include <QSize>
+
+#include <utility>
+#include <vector>
 
 #include "core/table/cards.h"
 #include "core/table/scene.h"
@@ -24,10 +29,23 @@ struct ScenePaintStyle {
     QColor highlight = QColor(48, 140, 198);
     QColor textColour = QColor(240, 240, 240);
     QFont font;
-    // A card that has left its place for a flight is not drawn there (kNoSlot: none).
-    int hiddenPile = kNoSlot;
-    int hiddenSlot = kNoSlot;
+    // Cards that have left their places for flights are not drawn there: (pile, slot) pairs.
+    std::vector<std::pair<int, int>> hidden;
+    // Cards that have arrived from flights, drawn where they landed over the scene, so that a move
+    // of several cards builds up on the table until the next scene shows them in their places.
+    struct Landed {
+        int image = 0;
+        bool turned = false;
+        QPoint at;
+    };
+    std::vector<Landed> landed;
+    // The card under the pointer or chosen by the keys, drawn raised and outlined (kNoSlot: none).
+    int raisedPile = kNoSlot;
+    int raisedSlot = kNoSlot;
 };
+
+// How far the card under the pointer is raised, in the layout's pixels.
+inline constexpr int kRaisedCardLift = 8;
 
 // The font of the texts written on the table.
 QFont TableTextFont();
@@ -43,9 +61,10 @@ public:
     // The art may be replaced (the screen's pixel ratio changed); the painter follows it.
     void SetArt(CardArt& art) { art_ = &art; }
 
-    // Makes `background` an image of `size` logical pixels at the art's pixel ratio, with
-    // background picture `index` tiled over it from its top left corner.
-    void PaintBackground(QImage& background, QSize size, int index);
+    // Makes `background` an image of `pixels` at the art's pixel ratio (its logical size is the
+    // table's, which need not be whole), with background picture `index` tiled over it from its top
+    // left corner.
+    void PaintBackground(QImage& background, QSize pixels, int index);
 
     // Copies `background` into `composition` (resizing it to match) and draws the scene over it.
     void Compose(const QImage& background, const Scene& scene, const ScenePaintStyle& style,
@@ -56,9 +75,14 @@ public:
 
 private:
     void DrawOperation(QPainter& p, const DrawOp& op, const ScenePaintStyle& style);
+    void DrawRaised(QPainter& p, DrawOp op, const ScenePaintStyle& style);
     void DrawOverlay(QPainter& p, int kind, int x, int y);
+    // The point of the layout (x, y) moved onto the nearest whole pixel of the composition.
+    QPointF OnPixels(int x, int y) const;
 
     CardArt* art_;
+    // Pixels of the composition per pixel of the layout.
+    qreal ratio_ = 1.0;
     // A scratch card for the "selected" style, kept so that no frame allocates one.
     QImage selectedCard_;
 };

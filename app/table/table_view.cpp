@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "app/table/art/card_art.h"
 #include "core/table/layout.h"
 
@@ -17,10 +19,15 @@ TableView::TableView(QString cacheFolder, QWidget* parent)
 
 TableView::~TableView() = default;
 
+qreal TableView::ArtRatio() const
+{
+    return scale_ * devicePixelRatioF();
+}
+
 CardArt& TableView::Art()
 {
-    if (!art_ || art_->PixelRatio() != devicePixelRatioF()) {
-        art_ = std::make_unique<CardArt>(cacheFolder_, devicePixelRatioF());
+    if (!art_ || art_->PixelRatio() != ArtRatio()) {
+        art_ = std::make_unique<CardArt>(cacheFolder_, ArtRatio());
         // Faces that stood in for a design still being rendered give way to the real ones.
         art_->OnFacesArrived([this] {
             Compose();
@@ -35,12 +42,25 @@ void TableView::PrefetchFaces(int deckStyle)
     Art().Prefetch(deckStyle);
 }
 
+void TableView::SetTableScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    // Everything drawn so far has the old size: the background is tiled anew at the next scene.
+    backgroundIndex_ = -1;
+    composition_ = QImage();
+    update();
+}
+
 void TableView::ShowScene(const Scene& scene, int backImage)
 {
     scene_ = scene;
     flying_ = false;
-    hiddenPile_ = kNoSlot;
-    hiddenSlot_ = kNoSlot;
+    flightPile_ = kNoSlot;
+    flightSlot_ = kNoSlot;
+    hidden_.clear();
+    landed_.clear();
     backImage_ = backImage;
     textColour_ = SceneTextColour(scene.textColour, palette().color(QPalette::Button), textColour_);
     if (scene.background != backgroundIndex_)
@@ -63,7 +83,7 @@ void TableView::RefillBackground()
     if (width() <= 0 || height() <= 0)
         return;
     backgroundIndex_ = scene_.background;
-    Painter().PaintBackground(background_, size(), backgroundIndex_);
+    Painter().PaintBackground(background_, size() * devicePixelRatioF(), backgroundIndex_);
 }
 
 void TableView::Compose()
@@ -73,8 +93,10 @@ void TableView::Compose()
     style.highlight = palette().color(QPalette::Highlight);
     style.textColour = textColour_;
     style.font = font();
-    style.hiddenPile = hiddenPile_;
-    style.hiddenSlot = hiddenSlot_;
+    style.hidden = hidden_;
+    style.landed = landed_;
+    style.raisedPile = raisedPile_;
+    style.raisedSlot = raisedSlot_;
     Painter().Compose(background_, scene_, style, composition_);
 }
 
@@ -92,7 +114,9 @@ void TableView::paintEvent(QPaintEvent* event)
         RefillBackground();
         Compose();
     }
-    p.drawImage(0, 0, composition_);
+    // The composition has as many pixels as the widget on the screen, so it is copied one to one.
+    p.drawImage(QRectF(rect()), composition_, QRectF(composition_.rect()));
+    p.scale(scale_, scale_);
     if (flying_)
         p.drawImage(flightAt_, FlightImage());
     if (!comment_.isEmpty()) {
@@ -107,22 +131,65 @@ const QImage& TableView::FlightImage()
     return Painter().FlightImage(flightImage_, flightTurned_);
 }
 
+QRect TableView::OnWidget(const QRect& rect) const
+{
+    // One pixel more on every side covers what smooth scaling lets spill over the edges.
+    return QRectF(rect.x() * scale_, rect.y() * scale_, rect.width() * scale_, rect.height() * scale_)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
 QRect TableView::FlightRect() const
 {
-    return flightTurned_ ? QRect(flightAt_, QSize(kCardHeight, kCardWidth))
-                         : QRect(flightAt_, QSize(kCardWidth, kCardHeight));
+    return OnWidget(flightTurned_ ? QRect(flightAt_, QSize(kCardHeight, kCardWidth))
+                                  : QRect(flightAt_, QSize(kCardWidth, kCardHeight)));
 }
 
 void TableView::BeginFlight(int image, bool turned, int fromPile, int fromSlot)
 {
+    bool changed = false;
+    // The card that flew last stays where it landed, unless this flight moves that same card on.
+    const bool sameCard = fromPile != kNoSlot && fromPile == flightPile_ && fromSlot == flightSlot_;
+    if (flying_ && !sameCard) {
+        landed_.push_back({flightImage_, flightTurned_, flightAt_});
+        changed = true;
+    }
+    if (flying_)
+        update(FlightRect());
+    flying_ = false;
     flightImage_ = image;
     flightTurned_ = turned;
-    if (fromPile != hiddenPile_ || fromSlot != hiddenSlot_) {
-        hiddenPile_ = fromPile;
-        hiddenSlot_ = fromSlot;
+    flightPile_ = fromPile;
+    flightSlot_ = fromSlot;
+    const std::pair<int, int> place(fromPile, fromSlot);
+    if (fromPile != kNoSlot && std::find(hidden_.begin(), hidden_.end(), place) == hidden_.end()) {
+        hidden_.push_back(place);
+        changed = true;
+    }
+    if (changed) {
         Compose();
         update();
     }
+}
+
+void TableView::BeginDrag(int pile, int slot)
+{
+    for (const DrawOp& op : scene_.ops) {
+        if (op.pile == pile && op.slot == slot && op.kind == DrawKind::Card) {
+            BeginFlight(op.faceUp ? op.image : backImage_, false, pile, slot);
+            return;
+        }
+    }
+}
+
+void TableView::SetRaisedCard(int pile, int slot)
+{
+    if (pile == raisedPile_ && slot == raisedSlot_)
+        return;
+    raisedPile_ = pile;
+    raisedSlot_ = slot;
+    Compose();
+    update();
 }
 
 void TableView::MoveFlight(int x, int y)
@@ -156,12 +223,12 @@ QRect TableView::CommentRect() const
 void TableView::SetComment(const QString& text, int centreX, int y)
 {
     if (!comment_.isEmpty())
-        update(CommentRect());
+        update(OnWidget(CommentRect()));
     comment_ = text;
     commentCentreX_ = centreX;
     commentY_ = y;
     if (!comment_.isEmpty())
-        update(CommentRect());
+        update(OnWidget(CommentRect()));
 }
 
 void TableView::mousePressEvent(QMouseEvent* event)

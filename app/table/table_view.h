@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/table/scene_painter.h"
 #include "core/table/scene.h"
@@ -28,11 +30,17 @@ public:
     void ShowScene(const Scene& scene, int backImage);
     const Scene& CurrentScene() const { return scene_; }
 
-    // The pictures of the table, made at the screen's pixel ratio when first needed.
+    // The pictures of the table, made at the table's factor times the screen's pixel ratio when
+    // first needed, so that the cards are drawn sharp at the size they are painted.
     CardArt& Art();
     // Starts loading the card faces of a design (the DeckStyle setting) off the main thread, so
     // that the first deal finds them ready.
     void PrefetchFaces(int deckStyle);
+
+    // The table is painted `scale` times larger than its layout: scenes, flights, the comment and
+    // the pointer's positions are all in the layout's pixels.
+    void SetTableScale(double scale);
+    double TableScale() const { return scale_; }
 
     // A card in flight over the table: the card that leaves its place (pile, slot; kNoSlot for
     // none) disappears from the picture and `image` is drawn at the position given to MoveFlight.
@@ -42,6 +50,13 @@ public:
 
     // Lifts (dy < 0) or lowers a card of the scene on show, to point it out.
     void LiftCard(int pile, int slot, int dy);
+
+    // The card under the pointer or chosen by the keys is drawn raised and outlined; kNoSlot for
+    // none.
+    void SetRaisedCard(int pile, int slot);
+
+    // A card of the scene dragged by the pointer: it leaves its place and follows MoveFlight.
+    void BeginDrag(int pile, int slot);
 
     // The one-line comment written on the table, centred on (centreX, y); an empty text removes it.
     void SetComment(const QString& text, int centreX, int y);
@@ -68,8 +83,12 @@ private:
     const QImage& FlightImage();
     QRect FlightRect() const;
     QRect CommentRect() const;
+    // A rectangle of the layout as the part of the widget it is painted on.
+    QRect OnWidget(const QRect& rect) const;
+    qreal ArtRatio() const;
 
     QString cacheFolder_;
+    double scale_ = 1.0;
     std::unique_ptr<CardArt> art_;
     std::unique_ptr<TablePainter> painter_;
     Scene scene_;
@@ -83,8 +102,12 @@ private:
     int flightImage_ = 0;
     bool flightTurned_ = false;
     QPoint flightAt_;
-    int hiddenPile_ = kNoSlot;
-    int hiddenSlot_ = kNoSlot;
+    int flightPile_ = kNoSlot;
+    int flightSlot_ = kNoSlot;
+    std::vector<std::pair<int, int>> hidden_;
+    std::vector<ScenePaintStyle::Landed> landed_;
+    int raisedPile_ = kNoSlot;
+    int raisedSlot_ = kNoSlot;
 
     QString comment_;
     int commentCentreX_ = 0;

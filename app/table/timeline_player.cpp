@@ -38,6 +38,8 @@ int TimelinePlayer::FlightDurationMs(const FlightCue& flight)
     // A cue with its own pace (the trump sliding out) keeps it; the others rest as the speed says.
     if (flight.msPerStep > 0)
         return FlightRestMs(flight);
+    if (flight.durationMs > 0)
+        return flight.durationMs;
     return std::max(kShortestFlightMs, FlightRestMs(flight) * kRestMs);
 }
 
@@ -104,6 +106,10 @@ bool TimelinePlayer::RunInstant(const Cue& cue)
         case CueKind::DealOver:
             if (handlers_.dealOver)
                 handlers_.dealOver();
+            return true;
+        case CueKind::Notice:
+            if (handlers_.notice)
+                handlers_.notice(cue.As<NoticeCue>().text);
             return true;
         case CueKind::Lift:
             view_->LiftCard(cue.As<LiftCue>().pile, cue.As<LiftCue>().slot,

@@ -40,6 +40,8 @@ public:
         std::function<void()> stopVictory;
         // Shows a suit picture (0..3, or 4 for none) on the suit tile beside the trump panel.
         std::function<void(int suit)> suitSymbol;
+        // A short note in the status line (language text `text`).
+        std::function<void(int text)> notice;
     };
 
     TimelinePlayer(TableView* view, Handlers handlers, QObject* parent = nullptr);
@@ -51,8 +53,9 @@ public:
     // window, flights, pauses and sounds are skipped.
     void FastForward();
 
-    // How long a flight takes on screen. The speed is the number of one-pixel steps between two
-    // short rests, so a flight of d pixels rests about d / speed times.
+    // How long a flight takes on screen: a card moved in play as long as its cue says, the others by
+    // their speed, the number of one-pixel steps between two short rests, so that a flight of d
+    // pixels rests about d / speed times.
     static int FlightDurationMs(const FlightCue& flight);
 
     // The celebration that the timeline waits for has finished; what follows it plays on.

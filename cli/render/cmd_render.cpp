@@ -3,7 +3,9 @@
 // [--face F --back B --background K]: deals the game with the seed, lays it out for the window and
 // paints the table with the real card pictures into a PNG of the client size, as the window paints
 // it. Without a client size the picture is W x H: the table of a window whose client area is that
-// size. Prints {"out", "width", "height"}, the file and the size of its picture. This file is the
+// size. In a large window the layout is made for a smaller table and painted larger, with the cards
+// rendered for their painted size. Prints {"out", "width", "height", "scale"}, the file, the size of
+// its picture and how many times larger than its layout the table is painted. This file is the
 // painter karvolint-cli-render; karvolint-cli hands it the command.
 
 #include <QGuiApplication>
@@ -25,6 +27,7 @@
 #include "cli/render/render_program.h"
 #include "core/persist/settings.h"
 #include "core/table/scene.h"
+#include "core/table/table_scale.h"
 
 namespace karvolint::cli {
 
@@ -101,10 +104,10 @@ private:
     std::unique_ptr<QGuiApplication> app_;
 };
 
-QImage PaintTable(const Scene& scene, const Settings& settings, QSize client)
+QImage PaintTable(const Scene& scene, const Settings& settings, QSize client, double scale)
 {
     // Faces are drawn afresh from the card decks: the command must not leave a cache behind.
-    CardArt art{QString(), 1.0};
+    CardArt art{QString(), scale};
     TablePainter painter(art);
     const QPalette palette = QGuiApplication::palette();
     ScenePaintStyle style;
@@ -147,17 +150,19 @@ static const Registrar reg(kRenderCommand, kRenderDescription, [](CLI::App& app)
     app.callback([options] {
         const std::filesystem::path out = CheckedOutPath(options->out);
         WindowAroundPicture(options->deal.table);
-        DealtTable table = DealAndLayOut(options->deal);
+        const WindowSize window = WindowForOptions(options->deal.table);
+        const double scale = TableScaleFor(window);
+        DealtTable table = DealAndLayOut(options->deal, LogicalWindow(window, scale));
         ApplyLook(*options, table.settings);
         SceneFlags flags;
         flags.netRole = options->deal.netRole;
         const Scene scene = RedrawTable(*table.state, table.layout, table.settings, flags);
-        const WindowSize window = WindowForOptions(options->deal.table);
         const OffscreenQt qt;
         const QImage image =
-            PaintTable(scene, table.settings, QSize(window.clientWidth, window.clientHeight));
+            PaintTable(scene, table.settings, QSize(window.clientWidth, window.clientHeight), scale);
         WritePng(image, out);
-        PrintJson({{"out", options->out}, {"width", image.width()}, {"height", image.height()}});
+        PrintJson(
+            {{"out", options->out}, {"width", image.width()}, {"height", image.height()}, {"scale", scale}});
     });
 });
 

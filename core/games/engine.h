@@ -135,6 +135,12 @@ public:
     // Patience: the pile that takes the dragged run, or kNoSlot to refuse it; what follows a drop.
     virtual int DropTarget(const PointerState& pointer) const { return kNoSlot; }
     virtual void AfterDrop(bool accepted, SlotRef source) {}
+    // Card games: a left press on the user's hand card `slot`; a game whose hand cards can be dragged
+    // onto the table lifts it into `pointer` here. The release of such a drag comes to DropHandCard,
+    // which ends the drag: true when the drop was the move (or was refused with its reason), false
+    // when the card went back and the release counts as a click.
+    virtual void PressHandCard(PointerState& pointer, const PointerEvent& event, int slot) {}
+    virtual bool DropHandCard(PointerState& pointer, const PointerEvent& event) { return false; }
     // Patience: the foundations a double click sends a card to, and what follows such a move.
     virtual FoundationRange Foundations() const { return {}; }
     virtual void AfterDoubleClick(SlotRef source, SlotRef target) {}

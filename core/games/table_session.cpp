@@ -88,9 +88,26 @@ void TableSession::RenewGame(ScoreReset reset)
     ApplyScoreReset(state_, reset, settings_);
 }
 
+void TableSession::Measure(const WindowSize& window)
+{
+    scale_ = TableScaleFor(window);
+    tableWindow_ = LogicalWindow(window, scale_);
+}
+
 void TableSession::LayOut(const LayoutInputs& layout)
 {
-    LayoutTable(state_, layout_, layout);
+    Measure(layout.window);
+    LayoutInputs logical = layout;
+    logical.window = tableWindow_;
+    LayoutTable(state_, layout_, logical);
+}
+
+PointerEvent TableSession::ToTable(const PointerEvent& event) const
+{
+    PointerEvent onTable = event;
+    onTable.x = ToLogical(event.x, scale_);
+    onTable.y = ToLogical(event.y, scale_);
+    return onTable;
 }
 
 TableSession::DealAnswer TableSession::Deal(const NewDealInputs& inputs, const LayoutInputs& layout)
@@ -111,7 +128,7 @@ TableSession::DealAnswer TableSession::Deal(const NewDealInputs& inputs, const L
                     restartPoint_(state_);
                 break;
             case DealCue::ShowDeal:
-                answer.timeline = ShowDeal(layout.window);
+                answer.timeline = ShowDeal(tableWindow_);
                 break;
             case DealCue::AllowTableShortcuts:
             case DealCue::RefreshStatistics:
@@ -196,13 +213,15 @@ LoadResult TableSession::Step(std::optional<HistoryEntry> entry, const SavedGame
 Timeline TableSession::TakeUp(const LayoutInputs& layout, bool replayOpening)
 {
     LayOut(layout);
-    return replayOpening ? ShowDeal(layout.window) : Resume();
+    return replayOpening ? ShowDeal(tableWindow_) : Resume();
 }
 
 Timeline TableSession::Resize(const LayoutInputs& layout)
 {
     if (state_.GameOnTable)
         LayOut(layout);
+    else
+        Measure(layout.window);
     stage_.Frame(state_);
     return stage_.Take();
 }
@@ -278,27 +297,27 @@ Timeline TableSession::Finish()
 Timeline TableSession::PointerDown(const PointerEvent& event)
 {
     TableCommand command = Command();
-    karvolint::PointerDown(command, event);
+    karvolint::PointerDown(command, ToTable(event));
     return Finish();
 }
 
 Cursor TableSession::PointerMove(const PointerEvent& event)
 {
     TableCommand command = Command();
-    return karvolint::PointerMove(command, event).cursor;
+    return karvolint::PointerMove(command, ToTable(event)).cursor;
 }
 
 Timeline TableSession::PointerUp(const PointerEvent& event)
 {
     TableCommand command = Command();
-    karvolint::PointerUp(command, event);
+    karvolint::PointerUp(command, ToTable(event));
     return Finish();
 }
 
 Timeline TableSession::DoubleClick(const PointerEvent& event)
 {
     TableCommand command = Command();
-    karvolint::DoubleClick(command, event);
+    karvolint::DoubleClick(command, ToTable(event));
     return Finish();
 }
 

@@ -22,6 +22,7 @@
 #include "core/table/rng.h"
 #include "core/table/stage.h"
 #include "core/table/state.h"
+#include "core/table/table_scale.h"
 
 namespace karvolint {
 
@@ -89,6 +90,12 @@ public:
     // The window changed its size: the table is laid out again.
     Timeline Resize(const LayoutInputs& layout);
 
+    // How many times larger than its layout the table is painted in the window the last layout was
+    // made for, and that window as the layout sees it. The pointer commands take window pixels and
+    // divide them by the same factor, so that a click hits what the picture shows under it.
+    double TableScale() const { return scale_; }
+    const WindowSize& TableWindow() const { return tableWindow_; }
+
     // A setting changed during the deal (the keys' sort order, the settings dialog): the engine
     // reads the new rules and order from now on.
     void SettingsChanged();
@@ -143,11 +150,14 @@ private:
     void BindEngine();
     TableCommand Command();
     Timeline Finish();
+    // The table's factor and logical window for `window`, then the layout made for them.
+    void Measure(const WindowSize& window);
     void LayOut(const LayoutInputs& layout);
     // The user is about to move from `before`: the history and the window's undo slot keep it.
     void BeforeUserMove(const GameState& before);
     LoadResult Step(std::optional<HistoryEntry> entry, const SavedGamePlaces& places,
                     const LoadInputs& inputs);
+    PointerEvent ToTable(const PointerEvent& event) const;
 
     GameState& state_;
     const Settings& settings_;
@@ -169,6 +179,8 @@ private:
     std::function<int()> minutesRunning_;
     DealEnd* dealEnd_ = nullptr;
     DealSession deals_;
+    double scale_ = kMinTableScale;
+    WindowSize tableWindow_;
 };
 
 }  // namespace karvolint

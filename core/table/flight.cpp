@@ -67,6 +67,17 @@ int FlightRestMs(const FlightCue& flight)
     return FlightPauses(steps, flight.speed);
 }
 
+int PlayFlightMs(int steps, int speed)
+{
+    // At the default speed: 120 ms to set off and land, and a quarter of a millisecond for every
+    // pixel, so that a card played between a hand and the table (200 to 500 pixels) takes 170 to
+    // 245 ms.
+    constexpr int kSetOffMs = 120;
+    constexpr int kPixelsPerTenMs = 40;
+    const int atDefault = kSetOffMs + std::max(steps, 0) * 10 / kPixelsPerTenMs;
+    return atDefault * kDefaultFlightSpeed / std::max(speed, kSlowestFlightSpeed);
+}
+
 FlightCursor::FlightCursor(int fromX, int fromY, int toX, int toY)
     : fromX_(fromX),
       fromY_(fromY),

@@ -43,6 +43,15 @@ bool RestsAfterStep(int step, int speed);
 // msPerStep, that many milliseconds for every step.
 int FlightRestMs(const FlightCue& flight);
 
+// The speed setting's default, at which a card played across the table takes about a fifth of a
+// second: long enough to follow, short enough not to hold up the game.
+inline constexpr int kDefaultFlightSpeed = 100;
+// The slowest speed a flight in play is paced for; the setting may hold less (0).
+inline constexpr int kSlowestFlightSpeed = 10;
+// How long a card moved in play (played, taken, discarded, drawn) flies over `steps` pixels at
+// `speed`: a fixed start plus a little for every pixel, shorter as the speed grows.
+int PlayFlightMs(int steps, int speed);
+
 // Walks a flight step by step without allocating. Step 0 is the start; Position() is where the card
 // stands after Step() steps.
 class FlightCursor {

@@ -316,6 +316,8 @@ PointerResult PointerDown(TableCommand& command, const PointerEvent& event)
     if (event.button == PointerButton::Left && state.SelectedPile >= 0 && command.engine != nullptr) {
         command.engine->PointerPress(command.pointer, event, result.hit);
         result.dispatched = true;
+    } else if (event.button == PointerButton::Left && state.KeySlot >= 0 && command.engine != nullptr) {
+        command.engine->PressHandCard(command.pointer, event, state.KeySlot);
     }
     return result;
 }
@@ -337,6 +339,14 @@ PointerResult PointerUp(TableCommand& command, const PointerEvent& event)
     result = HitResult(command, event.x, event.y);
     GameState& state = command.state;
     PointerState& pointer = command.pointer;
+    if (pointer.dragging && pointer.sourcePile == kUserHandPile && command.engine != nullptr) {
+        if (command.engine->DropHandCard(pointer, event)) {
+            result.dispatched = true;
+            return result;
+        }
+        // The card is back in the hand, where the release is now a click on it.
+        result = HitResult(command, event.x, event.y);
+    }
     if (pointer.dragging) {
         // A drag always ends with the release: on the pile the game chooses, or back where it was.
         const SlotRef source{pointer.sourcePile, pointer.sourceSlot};

@@ -74,6 +74,11 @@ void Stage::BlinkSuit(int suit, int phases, int phaseMs)
     }
 }
 
+void Stage::Notice(int text)
+{
+    Add(NoticeCue{text});
+}
+
 std::optional<std::pair<int, int>> Stage::PlaceOf(const GameState& state, int pile, int slot) const
 {
     if (!recording_ || !painter_)

@@ -44,6 +44,8 @@ enum class CueKind : std::uint8_t {
     // One phase of a blinking suit symbol on the tile beside the trump panel: show `picture`, a suit
     // 0..3 or kNoTrumpPicture. Each phase is followed by the Pause that it lasts.
     Blink,
+    // A short note in the status line, language text `text`: why a move was refused.
+    Notice,
 };
 
 // One card travelling across the table.
@@ -60,6 +62,9 @@ struct FlightCue {
     // When above 0, every one-pixel step takes this many milliseconds instead, whatever the speed:
     // the trump card slides out from under the deck at a fixed pace.
     int msPerStep = 0;
+    // When above 0, the whole flight takes this many milliseconds: a card moved in play, whose
+    // flight must be long enough to follow (PlayFlightMs in core/table/flight.h).
+    int durationMs = 0;
     // The draw operation of the picture on show that leaves its place with this flight, so that the
     // card is not seen twice while it flies; kNoSlot when the card comes from nowhere on show.
     int fromPile = kNoSlot;
@@ -103,11 +108,14 @@ struct BlinkCue {
     // A suit 0..3, or kNoTrumpPicture for the phase that shows no suit.
     int picture = 0;
 };
+struct NoticeCue {
+    int text = 0;
+};
 
 // One cue of a timeline; its kind is the alternative it holds, in the order of CueKind.
 struct Cue {
     std::variant<FrameCue, FlightCue, PauseCue, SoundCue, CaptionCue, ShowPanelsCue, MessageCue, LiftCue,
-                 DealOverCue, VictoryCue, BlinkCue>
+                 DealOverCue, VictoryCue, BlinkCue, NoticeCue>
         payload;
 
     CueKind Kind() const { return static_cast<CueKind>(payload.index()); }
@@ -118,7 +126,7 @@ struct Cue {
     }
 };
 
-static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Blink) + 1);
+static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Notice) + 1);
 
 using Timeline = std::vector<Cue>;
 
@@ -149,6 +157,7 @@ public:
     // The suit symbol blinks: `phases` phases of `phaseMs` each, alternating between the no-suit
     // picture and `suit`, so that the suit is shown at the end.
     void BlinkSuit(int suit, int phases, int phaseMs);
+    void Notice(int text);
 
     // Where card `slot` of `pile` is drawn in the picture of `state`, as the painter places it;
     // nothing when the stage records nothing or the card is not drawn. Engines fly their cards

@@ -112,6 +112,43 @@ TEST_F(RenderCliTest, TheCardsOfTheDealAreInThePicture)
     EXPECT_NE(a, ReadBytes(folder_ / "c.png"));
 }
 
+// The window the layout was drawn for is painted exactly as it always was: the picture of a deal at
+// 635 x 475 (a client area of 619 x 397) is the one the program made before the table could grow,
+// byte for byte.
+TEST_F(RenderCliTest, ASmallWindowIsPaintedAsItAlwaysWas)
+{
+    if (!fs::exists("/usr/share/aisleriot/cards/anglo.svgz"))
+        GTEST_SKIP() << "the picture was made with the anglo deck of gnome-cards-data";
+    const fs::path out = folder_ / "small.png";
+    const CliRun run = RunCli(
+        "render --game 0 --players 2 --seed 7 --width 635 --height 475 --client-width 619 --client-height "
+        "397 --out '" +
+        out.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json json = nlohmann::json::parse(run.out, nullptr, false);
+    EXPECT_EQ(json["scale"], 1.0);
+    EXPECT_EQ(ReadBytes(out),
+              ReadBytes(fs::path(KARVOLINT_SOURCE_DIR) / "tests/cli/golden/durak_635x475.png"));
+}
+
+TEST_F(RenderCliTest, AFullHdWindowPaintsTheTableTwiceAsLarge)
+{
+    const fs::path out = folder_ / "large.png";
+    const CliRun run = RunCli(
+        "render --game 0 --players 2 --seed 7 --width 1920 --height 1080 --client-width 1904 "
+        "--client-height 1021 --out '" +
+        out.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json json = nlohmann::json::parse(run.out, nullptr, false);
+    EXPECT_EQ(json["scale"], 2.0);
+    EXPECT_EQ(json["width"], 1904);
+    EXPECT_EQ(json["height"], 1021);
+    const std::vector<unsigned char> png = ReadBytes(out);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(BigEndian32(png, 16), 1904u);
+    EXPECT_EQ(BigEndian32(png, 20), 1021u);
+}
+
 struct BadOut {
     const char* name;
     // Relative to the test's folder.

@@ -110,6 +110,37 @@ TEST_F(TableSessionTest, ClickOnAHandCardLeadsItAndTheComputerAnswers)
     EXPECT_EQ(timeline.back().Kind(), CueKind::Frame);
 }
 
+// In a Full HD window the table is painted twice as large as its layout; a click lands where the
+// card is seen, and the place the layout gives the card is, on the screen, somewhere else.
+TEST_F(TableSessionTest, AClickOnACardOfTheGrownTableHitsIt)
+{
+    LayoutInputs inputs;
+    inputs.window = WindowFromOuterSize(1920, 1080);
+    session_->Resize(inputs);
+    ASSERT_DOUBLE_EQ(session_->TableScale(), 2.0);
+    EXPECT_EQ(session_->TableWindow().width, 960);
+    session_->ShowDeal(session_->TableWindow());
+    ASSERT_EQ(state_->TurnPlayer, kUser);
+    const auto [x, y] = HandCardCentre(0);
+
+    PointerEvent unscaled;
+    unscaled.x = x;
+    unscaled.y = y;
+    session_->PointerMove(unscaled);
+    EXPECT_EQ(state_->KeySlot, kNoSlot);
+
+    const int handBefore = state_->PileCount[static_cast<std::size_t>(durak::HandPile(kUser))];
+    PointerEvent event;
+    event.x = 2 * x;
+    event.y = 2 * y;
+    session_->PointerMove(event);
+    EXPECT_EQ(state_->KeySlot, 0);
+    session_->PointerDown(event);
+    session_->PointerUp(event);
+    EXPECT_EQ(state_->PileCount[static_cast<std::size_t>(durak::HandPile(kUser))], handBefore - 1);
+    EXPECT_EQ(state_->PileCount[static_cast<std::size_t>(durak::AttackRow)], 1);
+}
+
 TEST_F(TableSessionTest, ClickBesideTheCardsChangesNothing)
 {
     session_->ShowDeal(WindowFromOuterSize(800, 600));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ constexpr std::array<int, 13> kCardPiles = {
 // Piles whose cards lie in slots 0 .. count - 1 without holes.
 constexpr std::array<int, 11> kPackedPiles = {
     0, 1, 2, 3, 4, 5, AttackRow, CoverRow, Talon, BeatenAttack, BeatenCover};
+// The pointer may move this far (across and down together) between press and release of a click.
+constexpr int kClickTolerance = 4;
 
 class DurakEngine final : public GameEngine {
 public:
@@ -62,6 +65,42 @@ public:
         click.rightButton = event.button == PointerButton::Right;
         click.shift = event.shift;
         TableRelease(*flow_, click);
+    }
+
+    void PressHandCard(PointerState& pointer, const PointerEvent& event, int slot) override
+    {
+        GameState& state = flow_->state;
+        if (flow_->dealOver)
+            return;
+        // The card is lifted at once; whether the press becomes a drag or a click is told by the
+        // release.
+        state.SelectedPile = HandPile(kUser);
+        state.SelectedSlot = slot;
+        const bool lifted = StartDrag(state, pointer, event.x, event.y, true);
+        state.SelectedPile = kNoSlot;
+        state.SelectedSlot = kNoSlot;
+        if (lifted) {
+            pressX_ = event.x;
+            pressY_ = event.y;
+        }
+    }
+
+    bool DropHandCard(PointerState& pointer, const PointerEvent& event) override
+    {
+        GameState& state = flow_->state;
+        HandDrop drop;
+        drop.slot = pointer.sourceSlot;
+        drop.x = event.x;
+        drop.y = event.y;
+        drop.cardX = pointer.drag.x;
+        drop.cardY = pointer.drag.y;
+        drop.shift = event.shift;
+        ReturnRun(state, pointer);
+        // A press and release in about one place is a click on the card.
+        if (std::abs(event.x - pressX_) + std::abs(event.y - pressY_) <= kClickTolerance)
+            return false;
+        durak::DropHandCard(*flow_, drop);
+        return true;
     }
 
     void PlaySlot(int slot, bool shift) override
@@ -169,6 +208,9 @@ private:
     std::vector<CardSlot> exchanged_;
     // The cards the deal put on the table; Chukcha's left-over cards are out of play from the start.
     int dealtCards_ = 0;
+    // Where the hand card being dragged was pressed.
+    int pressX_ = 0;
+    int pressY_ = 0;
 };
 
 std::vector<int> DurakEngine::LegalSlots(bool attacks) const

@@ -4,6 +4,7 @@
 
 #include "core/games/durak/deal.h"
 #include "core/games/durak/flow_steps.h"
+#include "core/table/flight.h"
 
 namespace karvolint::durak {
 
@@ -145,7 +146,7 @@ Place PlaceOf(const FlowContext& flow, int pile, int slot, int attacking)
     return {layout.coverRowX + slot * step, layout.coverRowY};
 }
 
-void Fly(FlowContext& flow, int image, int fromPile, int fromSlot, Place from, Place to, int effect)
+FlightCue PlayFlight(const FlowContext& flow, int image, int fromPile, int fromSlot, Place from, Place to)
 {
     FlightCue flight;
     flight.image = image;
@@ -154,9 +155,16 @@ void Fly(FlowContext& flow, int image, int fromPile, int fromSlot, Place from, P
     flight.toX = to.x;
     flight.toY = to.y;
     flight.speed = flow.settings.AnimationSpeed;
+    flight.durationMs = PlayFlightMs(FlightSteps(from.x, from.y, to.x, to.y), flow.settings.AnimationSpeed);
     flight.fromPile = fromPile;
     flight.fromSlot = fromSlot;
-    AnimateCard(flow.stage, CardMove{flight, effect, flow.settings.Animation});
+    return flight;
+}
+
+void Fly(FlowContext& flow, int image, int fromPile, int fromSlot, Place from, Place to, int effect)
+{
+    AnimateCard(flow.stage, CardMove{PlayFlight(flow, image, fromPile, fromSlot, from, to), effect,
+                                     flow.settings.Animation});
 }
 
 void LayCard(FlowContext& flow, int player, int slot, int row)

@@ -143,6 +143,28 @@ void StartDeal(FlowContext& flow, const FirstAttacker& first);
 // The pointer's release on the table: the input filter in its fixed order, then PlayCard.
 void TableRelease(FlowContext& flow, const TableClick& click);
 
+// The language texts that tell the user why a card he dropped was not taken.
+inline constexpr int kTextDoesNotBeat = 1286;
+inline constexpr int kTextCoverInOrder = 1287;
+inline constexpr int kTextNotHere = 1288;
+
+// A card of the user's hand dragged over the table and let go.
+struct HandDrop {
+    // The hand slot the card was lifted from.
+    int slot = kNoSlot;
+    // The pointer at the release, and where the card's picture lay then.
+    int x = 0;
+    int y = 0;
+    int cardX = 0;
+    int cardY = 0;
+    bool shift = false;
+};
+// Let go on an uncovered attacking card while the user defends, the card covers that one if the
+// cover check allows it; anywhere else on the table it is played as a click plays it. A card that is
+// not taken flies back to the hand with a short shake, and a refused cover says why in the status
+// line. A card let go over the user's own row goes back without a move.
+void DropHandCard(FlowContext& flow, const HandDrop& drop);
+
 // The user acts with hand slot `slot`, or with the talon's top card (kTalonTopSlot).
 void PlayCard(FlowContext& flow, int slot);
 

@@ -53,6 +53,10 @@ struct Place {
 // it: hands by their spread, the table rows by the layout's steps, other piles at their own places.
 Place PlaceOf(const FlowContext& flow, int pile, int slot, int attacking);
 
+// The flight of card picture `image` from `from` to `to`, leaving slot `fromSlot` of `fromPile`,
+// paced as a card moved in play at the speed setting.
+FlightCue PlayFlight(const FlowContext& flow, int image, int fromPile, int fromSlot, Place from, Place to);
+
 // One card with picture `image` flies from `from` to `to`, leaving slot `fromSlot` of `fromPile`,
 // with sound effect `effect` (kNoSound for none).
 void Fly(FlowContext& flow, int image, int fromPile, int fromSlot, Place from, Place to, int effect);

@@ -118,9 +118,10 @@ enum class CoverCheck : std::uint8_t {
     Unchecked,
 };
 
-// May the defender `player` cover the first uncovered attacking card with hand slot `slot`?
+// May the defender `player` cover an uncovered attacking card with hand slot `slot`: the first one,
+// or AttackRow slot `attackSlot` when the user chose it by dropping his card onto it?
 Verdict MayCover(const DurakRules& rules, const GameState& state, int player, int slot,
-                 CoverCheck check = CoverCheck::Beats);
+                 CoverCheck check = CoverCheck::Beats, int attackSlot = kNoSlot);
 // May the defender `player` transfer the bout with hand slot `slot`?
 Verdict MayTransfer(const DurakRules& rules, const GameState& state, int player, int slot);
 // May the user pass the bout on by showing hand slot `slot` (the travel rule)? Of the transfer's

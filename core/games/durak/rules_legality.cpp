@@ -168,18 +168,24 @@ Verdict MayThrowIn(const DurakRules& rules, const GameState& state, int player, 
     return RankOnTable(state, card.rank) ? Verdict{} : Verdict{Refusal::RankNotOnTable};
 }
 
-Verdict MayCover(const DurakRules& rules, const GameState& state, int player, int slot, CoverCheck check)
+Verdict MayCover(const DurakRules& rules, const GameState& state, int player, int slot, CoverCheck check,
+                 int attackSlot)
 {
     if (const Verdict card = HandCardCheck(rules, state, player, slot); !card)
         return card;
     if (Uncovered(state) <= 0)
+        return {Refusal::NothingToCover};
+    const int covers = RowCount(state, CoverRow);
+    if (attackSlot == kNoSlot)
+        attackSlot = covers;
+    if (attackSlot < covers || attackSlot >= RowCount(state, AttackRow))
         return {Refusal::NothingToCover};
     // The user who chose to bluff in Believe lays his covers unchecked.
     if (rules.variant.beating == BeatingRule::MayBluff && player == kUser && state.ChoiceState == 1)
         return {};
     if (check == CoverCheck::Unchecked)
         return {};
-    const CardSlot attack = PileSlot(state, AttackRow, RowCount(state, CoverRow));
+    const CardSlot attack = PileSlot(state, AttackRow, attackSlot);
     return BeatsFor(rules, state, player, attack, PileSlot(state, HandPile(player), slot))
                ? Verdict{}
                : Verdict{Refusal::DoesNotBeat};
