@@ -129,9 +129,10 @@ public:
     // slot are in the state).
     virtual void PointerPress(PointerState& pointer, const PointerEvent& event, int hit) {}
     virtual void PointerRelease(const PointerEvent& event, int hit) {}
-    // Patience: the pile that takes the dragged run, or kNoSlot to refuse it; what follows a drop.
+    // Patience: the pile that takes the dragged run, or kNoSlot to refuse it; what follows a drop of
+    // the run of `cards` cards from `source` onto `target` (kNoSlot for a refused one).
     virtual int DropTarget(const PointerState& pointer) const { return kNoSlot; }
-    virtual void AfterDrop(bool accepted, SlotRef source) {}
+    virtual void AfterDrop(bool accepted, SlotRef source, int target, int cards) {}
     // Patience: the foundations a double click sends a card to, and what follows such a move.
     virtual FoundationRange Foundations() const { return {}; }
     virtual void AfterDoubleClick(SlotRef source, SlotRef target) {}

@@ -64,6 +64,12 @@ void Stage::Victory()
     Add(VictoryCue{});
 }
 
+void Stage::Drag(Scene run)
+{
+    if (recording_)
+        Add(DragCue{std::make_shared<const Scene>(std::move(run))});
+}
+
 std::optional<std::pair<int, int>> Stage::PlaceOf(const GameState& state, int pile, int slot) const
 {
     if (!recording_ || !painter_)

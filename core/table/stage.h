@@ -41,6 +41,9 @@ enum class CueKind : std::uint8_t {
     // A solved patience: card faces rain over the table until the user presses on it, for at most
     // kVictorySeconds (core/table/victory.h). What follows waits until it has ended.
     Victory,
+    // A run of cards lifted by a press: `run` draws it where it lies now, and it follows the
+    // pointer until the button is released.
+    Drag,
 };
 
 // One card travelling across the table.
@@ -96,11 +99,15 @@ struct LiftCue {
 };
 struct DealOverCue {};
 struct VictoryCue {};
+struct DragCue {
+    // The lifted run where it lies now, drawn over the table. Shared like a frame's scene.
+    std::shared_ptr<const Scene> run;
+};
 
 // One cue of a timeline; its kind is the alternative it holds, in the order of CueKind.
 struct Cue {
     std::variant<FrameCue, FlightCue, PauseCue, SoundCue, CaptionCue, ShowPanelsCue, MessageCue, LiftCue,
-                 DealOverCue, VictoryCue>
+                 DealOverCue, VictoryCue, DragCue>
         payload;
 
     CueKind Kind() const { return static_cast<CueKind>(payload.index()); }
@@ -111,7 +118,7 @@ struct Cue {
     }
 };
 
-static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Victory) + 1);
+static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Drag) + 1);
 
 using Timeline = std::vector<Cue>;
 
@@ -139,6 +146,8 @@ public:
     void Lift(int pile, int slot, bool up);
     void DealOver();
     void Victory();
+    // The lifted run as `run` draws it; nothing is recorded by a stage that records nothing.
+    void Drag(Scene run);
 
     // Where card `slot` of `pile` is drawn in the picture of `state`, as the painter places it;
     // nothing when the stage records nothing or the card is not drawn. Engines fly their cards
