@@ -7,7 +7,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
+
+#include <vector>
 
 #include "core/table/cards.h"
 #include "core/table/scene.h"
@@ -54,9 +58,13 @@ public:
     // The picture of a card in flight: a face, an upright back or a back lying sideways.
     const QImage& FlightImage(int image, bool turned);
 
+    // Draws operations straight onto a painter, moved by `offset`: the run the pointer drags.
+    void DrawOps(QPainter& p, const std::vector<DrawOp>& ops, const ScenePaintStyle& style, QPoint offset);
+
 private:
     void DrawOperation(QPainter& p, const DrawOp& op, const ScenePaintStyle& style);
     void DrawOverlay(QPainter& p, int kind, int x, int y);
+    void DrawFocusFrame(QPainter& p, const QRect& around, const ScenePaintStyle& style);
 
     CardArt* art_;
     // A scratch card for the "selected" style, kept so that no frame allocates one.

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "app/table/scene_painter.h"
 #include "core/table/scene.h"
@@ -39,6 +40,11 @@ public:
 
     // Lifts (dy < 0) or lowers a card of the scene on show, to point it out.
     void LiftCard(int pile, int slot, int dy);
+
+    // A run lifted by the press that is under way: `run` draws it where it lay, and it follows the
+    // pointer until the button is released.
+    void BeginDrag(const Scene& run);
+    bool Dragging() const { return dragging_; }
 
     // The one-line comment written on the table, centred on (centreX, y); an empty text removes it.
     void SetComment(const QString& text, int centreX, int y);
@@ -86,6 +92,18 @@ private:
     QString comment_;
     int commentCentreX_ = 0;
     int commentY_ = 0;
+
+    // The dragged run, its picture's bounds where it lay, and how far the pointer has moved it.
+    bool dragging_ = false;
+    std::vector<DrawOp> dragRun_;
+    QRect dragBounds_;
+    QPoint dragFrom_;
+    QPoint dragOffset_;
+    // Where the last press went down: the dragged run moves from there.
+    QPoint pressAt_;
+
+    QRect DragRect() const { return dragBounds_.translated(dragOffset_); }
+    void EndDrag();
 };
 
 }  // namespace karvolint

@@ -109,6 +109,10 @@ bool TimelinePlayer::RunInstant(const Cue& cue)
             view_->LiftCard(cue.As<LiftCue>().pile, cue.As<LiftCue>().slot,
                             cue.As<LiftCue>().up ? -kLiftPixels : kLiftPixels);
             return true;
+        case CueKind::Drag:
+            if (cue.scene)
+                view_->BeginDrag(*cue.scene);
+            return true;
         case CueKind::Flight:
         case CueKind::Pause:
         case CueKind::Sound:
