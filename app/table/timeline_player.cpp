@@ -110,8 +110,8 @@ bool TimelinePlayer::RunInstant(const Cue& cue)
                             cue.As<LiftCue>().up ? -kLiftPixels : kLiftPixels);
             return true;
         case CueKind::Drag:
-            if (cue.scene)
-                view_->BeginDrag(*cue.scene);
+            if (const DragCue& drag = cue.As<DragCue>(); drag.run)
+                view_->BeginDrag(*drag.run);
             return true;
         case CueKind::Flight:
         case CueKind::Pause:

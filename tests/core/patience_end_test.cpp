@@ -71,7 +71,7 @@ TEST_F(PatienceEndTest, ASolvedKosynkaCountsAWinAndCelebratesBeforeTheResultBox)
     ASSERT_GE(kinds.size(), 2u);
     EXPECT_EQ(kinds[kinds.size() - 2], CueKind::Victory);
     EXPECT_EQ(kinds.back(), CueKind::Message);
-    EXPECT_EQ(table.stage.Cues().back().a, kFirstResultMessage + kResultWon);
+    EXPECT_EQ(table.stage.Cues().back().As<MessageCue>().text, kFirstResultMessage + kResultWon);
     EXPECT_EQ(memory_.statistics[kScarf], (GameCounters{1, 0, 0}));
     EXPECT_NEAR(memory_.players[0].iq, 100.1, 1e-9);
 }
@@ -84,7 +84,7 @@ TEST_F(PatienceEndTest, ASolvedSpiderKeepsItsMovesAsTheRecordAndCountsNoWin)
     GameEngine& engine = SpiderOneDropFromTheEnd(table, 41);
     engine.Apply({ActionKind::Drag, 1, 0, 0});
     ASSERT_TRUE(engine.DealOver());
-    EXPECT_EQ(table.stage.Cues().back().a, kSolvedMessage);
+    EXPECT_EQ(table.stage.Cues().back().As<MessageCue>().text, kSolvedMessage);
     EXPECT_EQ(Count(table.Kinds(), CueKind::Victory), 1) << "a new record is celebrated";
     EXPECT_EQ(memory_.statistics[kSpider][kSpiderOneSuit], 42);
     EXPECT_EQ(memory_.statistics[kSpider][kSpiderTwoSuits], fresh[kSpiderTwoSuits]);
@@ -101,7 +101,7 @@ TEST_F(PatienceEndTest, ASpiderWinWithMoreMovesKeepsTheRecordAndShowsTheMessageW
     GameEngine& engine = SpiderOneDropFromTheEnd(table, 50);
     engine.Apply({ActionKind::Drag, 1, 0, 0});
     ASSERT_TRUE(engine.DealOver());
-    EXPECT_EQ(table.stage.Cues().back().a, kSolvedMessage);
+    EXPECT_EQ(table.stage.Cues().back().As<MessageCue>().text, kSolvedMessage);
     EXPECT_EQ(Count(table.Kinds(), CueKind::Victory), 0);
     EXPECT_EQ(memory_.statistics[kSpider][kSpiderFourSuits], 30);
 }
