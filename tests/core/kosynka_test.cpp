@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StockCase{"DrawThreeWithTwoLeftTakesBoth", true, "2C 3C", "9S", "", "9S 3C 2C", true},
                       // The waste's top card becomes the stock's bottom card: the next draws come in
                       // the order the cards were first drawn.
-                      StockCase{"TheEmptyStockTurnsTheWasteOver", true, "", "9S 3C 2C", "(2C) (3C) (9S)", "", true},
+                      StockCase{"TheEmptyStockTurnsTheWasteOver", true, "", "9S 3C 2C", "(2C) (3C) (9S)", "",
+                                true},
                       StockCase{"NothingToDrawOrTurn", false, "", "", "", "", false}),
     [](const ::testing::TestParamInfo<StockCase>& info) { return std::string(info.param.name); });
 
@@ -131,8 +132,8 @@ TEST_P(KosynkaDrops, TakeWhatTheColumnsAndFoundationsAccept)
     // The lifted cards now lie on the target's top, open.
     std::string moved;
     for (int slot = c.slot; slot < static_cast<int>(CardsFromNames(c.fromCards).size()); ++slot)
-        moved += (moved.empty() ? "" : " ") + CardName(before.Piles[static_cast<std::size_t>(c.from)]
-                                                                  [static_cast<std::size_t>(slot)]);
+        moved += (moved.empty() ? "" : " ") +
+                 CardName(before.Piles[static_cast<std::size_t>(c.from)][static_cast<std::size_t>(slot)]);
     EXPECT_EQ(table.Names(c.to), toBefore.empty() ? moved : toBefore + " " + moved);
     EXPECT_EQ(table.State().PileCount[static_cast<std::size_t>(c.from)], c.slot);
 }
@@ -246,7 +247,10 @@ TEST(KosynkaPointerTest, TheWasteFansWhatTheLastClickTurnedAndIsStillThere)
 TEST(KosynkaEndTest, TheDealIsWonWhenTheColumnsAreEmptyWhateverTheStockHolds)
 {
     PatienceTable table(kScarf);
-    table.Pile(kStock, "4C", kSlots).Pile(kWaste, "5C").Pile(6, "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH").Pile(13, "KH");
+    table.Pile(kStock, "4C", kSlots)
+        .Pile(kWaste, "5C")
+        .Pile(6, "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH")
+        .Pile(13, "KH");
     GameEngine& engine = table.Engine();
     EXPECT_FALSE(engine.DealOver());
     engine.Apply({ActionKind::DoubleClick, 13, 0});
@@ -314,7 +318,8 @@ TEST(KosynkaSaveTest, ADealSavedInTheMiddlePlaysOnExactlyAsBefore)
         ASSERT_EQ(reopened.LegalActions(), engine.LegalActions()) << k;
         engine.Apply(action);
         reopened.Apply(action);
-        ASSERT_EQ(second.State().Piles, first.State().Piles) << k << ": " << DescribeAction(first.State(), action);
+        ASSERT_EQ(second.State().Piles, first.State().Piles)
+            << k << ": " << DescribeAction(first.State(), action);
         ASSERT_EQ(second.State().SlotMark, first.State().SlotMark) << k;
         ASSERT_EQ(second.State().AuxCounter, first.State().AuxCounter) << k;
     }
@@ -352,7 +357,8 @@ TEST(KosynkaKeysTest, ArrowsWalkThePilesEnterPicksAndPutsSpaceDraws)
     GameEngine& engine = table.Engine();
     KeyState keys;
     const auto press = [&](TableKey key) {
-        const KeyOutcome outcome = PressKey(key, keys, table.settings, table.State(), table.layout, KeyInputs{});
+        const KeyOutcome outcome =
+            PressKey(key, keys, table.settings, table.State(), table.layout, KeyInputs{});
         EXPECT_TRUE(outcome.handled);
         if (outcome.playSlot != kNoSlot)
             engine.PlaySlot(outcome.playSlot, false);

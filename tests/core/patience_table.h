@@ -96,10 +96,11 @@ public:
 
     TableCommand Command()
     {
-        return TableCommand{*state_, pointer, layout, facts, stage, engine_.get(), [this](const GameState& before) {
-                                ++snapshots;
-                                saved = std::make_unique<GameState>(before);
-                            }};
+        return TableCommand{
+            *state_, pointer, layout, facts, stage, engine_.get(), [this](const GameState& before) {
+                ++snapshots;
+                saved = std::make_unique<GameState>(before);
+            }};
     }
     PointerResult Press(int x, int y)
     {

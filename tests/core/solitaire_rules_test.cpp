@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{R::DownSameSuit, "7D", "8H", false},
         // The ace is the highest rank: a king goes onto an ace of its suit by this rule alone.
         RuleCase{R::DownSameSuit, "KD", "AD", true}, RuleCase{R::DownAlternateColour, "QH", "KS", true},
-        RuleCase{R::DownAlternateColour, "QH", "KD", false}, RuleCase{R::DownAlternateColour, "KH", "AS", false},
+        RuleCase{R::DownAlternateColour, "QH", "KD", false},
+        RuleCase{R::DownAlternateColour, "KH", "AS", false},
         RuleCase{R::DownAlternateColour, "QH", "", false}, RuleCase{R::DownAnySuit, "2S", "3D", true},
         RuleCase{R::DownAnySuit, "KS", "AS", false}, RuleCase{R::DownAnySuit, "AS", "2S", false},
         RuleCase{R::DownAnySuit, "5S", "", false}));

@@ -68,18 +68,20 @@ TEST_P(SpiderDrops, TakeARunOfOneSuitOneRankBelowTheirTop)
     EXPECT_EQ(table.snapshots, c.accepted ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spider, SpiderDrops,
-    ::testing::Values(DropCase{"TwoOnAThreeOfAnotherSuit", "9C 2S", 1, "3D", true},
-                      DropCase{"AceOnATwo", "AS", 0, "2H", true}, DropCase{"KingOnAnEmptyColumn", "KS", 0, "", true},
-                      DropCase{"AnyRunOnAnEmptyColumn", "9C 8C", 0, "", true},
-                      DropCase{"KingOnAnAce", "KS", 0, "AS", false},
-                      DropCase{"NothingOnAnAce", "5S", 0, "AH", false},
-                      DropCase{"TwoRanksApart", "5S", 0, "7S", false},
-                      DropCase{"RunOfOneSuit", "KS QS JS", 1, "KH", true},
-                      // In order, but of two suits: not a run that may be lifted.
-                      DropCase{"MixedSuitsStayPut", "KS QH JS", 1, "KD", false}),
-    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spider, SpiderDrops,
+                         ::testing::Values(DropCase{"TwoOnAThreeOfAnotherSuit", "9C 2S", 1, "3D", true},
+                                           DropCase{"AceOnATwo", "AS", 0, "2H", true},
+                                           DropCase{"KingOnAnEmptyColumn", "KS", 0, "", true},
+                                           DropCase{"AnyRunOnAnEmptyColumn", "9C 8C", 0, "", true},
+                                           DropCase{"KingOnAnAce", "KS", 0, "AS", false},
+                                           DropCase{"NothingOnAnAce", "5S", 0, "AH", false},
+                                           DropCase{"TwoRanksApart", "5S", 0, "7S", false},
+                                           DropCase{"RunOfOneSuit", "KS QS JS", 1, "KH", true},
+                                           // In order, but of two suits: not a run that may be lifted.
+                                           DropCase{"MixedSuitsStayPut", "KS QH JS", 1, "KD", false}),
+                         [](const ::testing::TestParamInfo<DropCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(SpiderStockTest, IsRefusedWhileAColumnIsEmptyAndDealsOneCardToEachColumn)
 {

@@ -334,7 +334,8 @@ std::string KosynkaEngine::CheckPosition() const
         return counts;
     std::array<int, kDeckSize> seen{};
     for (int pile = 0; pile < kPiles; ++pile) {
-        const bool used = pile == kKosynkaStock || pile == kKosynkaWaste || IsFoundation(pile) || IsColumn(pile);
+        const bool used =
+            pile == kKosynkaStock || pile == kKosynkaWaste || IsFoundation(pile) || IsColumn(pile);
         const int count = state_.PileCount[static_cast<std::size_t>(pile)];
         if (!used && count != 0)
             return "pile " + std::to_string(pile) + " holds cards";
@@ -347,8 +348,8 @@ std::string KosynkaEngine::CheckPosition() const
     }
     for (int code = 0; code < kDeckSize; ++code) {
         if (seen[static_cast<std::size_t>(code)] != 1)
-            return "card " + std::to_string(code) + " lies " + std::to_string(seen[static_cast<std::size_t>(code)]) +
-                   " times";
+            return "card " + std::to_string(code) + " lies " +
+                   std::to_string(seen[static_cast<std::size_t>(code)]) + " times";
     }
     for (int pile = kKosynkaFirstFoundation; pile <= kKosynkaLastFoundation; ++pile) {
         for (int slot = 0; slot < state_.PileCount[static_cast<std::size_t>(pile)]; ++slot) {
@@ -356,7 +357,8 @@ std::string KosynkaEngine::CheckPosition() const
             const CardSlot bottom = PileSlot(state_, pile, 0);
             const int rank = slot == 0 ? kRankAce : slot - 1;
             if (card.rank != rank || card.suit != bottom.suit)
-                return "foundation " + std::to_string(pile) + " is out of order at slot " + std::to_string(slot);
+                return "foundation " + std::to_string(pile) + " is out of order at slot " +
+                       std::to_string(slot);
         }
     }
     for (int pile = kKosynkaFirstColumn; pile <= kKosynkaLastColumn; ++pile) {

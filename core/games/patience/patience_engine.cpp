@@ -163,7 +163,8 @@ void PatienceEngine::Apply(const Action& action)
                 return;
             state_.SelectedPile = pile;
             state_.SelectedSlot = slot;
-            const SlotRef target = AutoMoveToFoundation(state_, deps_.stage, foundations, deps_.beforeUserMove);
+            const SlotRef target =
+                AutoMoveToFoundation(state_, deps_.stage, foundations, deps_.beforeUserMove);
             if (target.pile != kNoSlot)
                 AfterDoubleClick({pile, slot}, target);
             state_.SelectedPile = kNoSlot;
@@ -201,7 +202,8 @@ void PatienceEngine::KeyPick(int pile)
         return;
     }
     int lowest = top;
-    while (lowest > 0 && FaceUp(pile, lowest - 1) && Selectable(pile, lowest - 1) && Liftable(pile, lowest - 1))
+    while (lowest > 0 && FaceUp(pile, lowest - 1) && Selectable(pile, lowest - 1) &&
+           Liftable(pile, lowest - 1))
         --lowest;
     if (!Selectable(pile, lowest) || !Liftable(pile, lowest))
         return;

@@ -132,7 +132,8 @@ bool MayLift(const GameState& state, int pile, int slot, LiftTest test)
     const CardSlot first = PileSlot(state, pile, slot);
     int steps = 0;
     for (int s = slot + 1; s <= top; ++s) {
-        if (SlotPresent(state, pile, s) && RunStep(test, first, PileSlot(state, pile, s - 1), PileSlot(state, pile, s)))
+        if (SlotPresent(state, pile, s) &&
+            RunStep(test, first, PileSlot(state, pile, s - 1), PileSlot(state, pile, s)))
             ++steps;
     }
     return steps == top - slot;

@@ -189,8 +189,8 @@ bool SpiderEngine::TakeFinishedRun(int column)
     for (int k = 0; k < kRunLength; ++k) {
         const int slot = top - k;
         const int rank = k == 0 ? kRankAce : kRankTwo + k - 1;
-        if (!SlotPresent(state_, column, slot) || !FaceUp(column, slot) || SlotSuit(state_, column, slot) != suit ||
-            SlotRank(state_, column, slot) != rank)
+        if (!SlotPresent(state_, column, slot) || !FaceUp(column, slot) ||
+            SlotSuit(state_, column, slot) != suit || SlotRank(state_, column, slot) != rank)
             return false;
     }
     const int runs = std::clamp(state_.PlayerScore[kSpiderRunCount], 0, kMostRuns - 1);
@@ -199,8 +199,8 @@ bool SpiderEngine::TakeFinishedRun(int column)
     for (int k = 0; k < kRunLength; ++k) {
         const int slot = top - k;
         const CardSlot card = PileSlot(state_, column, slot);
-        Fly(CardImageIndex(card, deps_.settings.DeckStyle), {column, slot}, PlaceIn(state_, column, slot), home,
-            kNoSound);
+        Fly(CardImageIndex(card, deps_.settings.DeckStyle), {column, slot}, PlaceIn(state_, column, slot),
+            home, kNoSound);
         PileSlot(state_, kSpiderRuns, runs) = card;
         SlotMarkAt(state_, kSpiderRuns, runs) = 1;
         PileSlot(state_, column, slot).present = 0;
@@ -355,8 +355,9 @@ std::string SpiderEngine::CheckPosition() const
     for (int code = 0; code < kDeckSize; ++code) {
         const int expected = CopiesInDeal(state_.GameVariant, code / kRanks);
         if (seen[static_cast<std::size_t>(code)] != expected)
-            return "card " + std::to_string(code) + " lies " + std::to_string(seen[static_cast<std::size_t>(code)]) +
-                   " times, not " + std::to_string(expected);
+            return "card " + std::to_string(code) + " lies " +
+                   std::to_string(seen[static_cast<std::size_t>(code)]) + " times, not " +
+                   std::to_string(expected);
     }
     if (state_.PlayerScore[kSpiderRunCount] != state_.PileCount[kSpiderRuns])
         return "the count of finished runs differs from the runs kept";
