@@ -303,6 +303,8 @@ Timeline TableSession::PointerDown(const PointerEvent& event)
     karvolint::PointerDown(command, event);
     Timeline timeline = Finish();
     if (pointer_.dragging && stage_.Recording()) {
+        // The table without the lifted cards, then the run itself over it.
+        stage_.Frame(state_);
         stage_.Drag(LiftedRun(state_, pointer_, settings_));
         Timeline drag = stage_.Take();
         timeline.insert(timeline.end(), drag.begin(), drag.end());
