@@ -217,6 +217,8 @@ void TFormMain::TableReleased(int x, int y, bool rightButton, Qt::KeyboardModifi
         return;
     }
     PlayTimeline(session_->PointerUp(event));
+    // A drop may have changed what the status line counts (the moves of a patience).
+    RefreshStatusBar();
 }
 
 void TFormMain::TableDoubleClicked(int x, int y)
