@@ -66,8 +66,6 @@ public:
 
     int DropTarget(const PointerState& pointer) const override;
     FoundationRange Foundations() const override { return {kKosynkaFirstFoundation, kKosynkaLastFoundation}; }
-    std::vector<Action> LegalActions() const override;
-    std::optional<Action> ComputerChoice(Rng& rng) override;
     std::string CheckPosition() const override;
     std::bitset<kPiles> ShownPiles() const override;
     void Resume() override;
@@ -80,6 +78,7 @@ protected:
     int StockPile() const override { return kKosynkaStock; }
     int StockSlot() const override { return 0; }
     void AfterMove(SlotRef source, int target, int cards) override;
+    void AddMoves(std::vector<Action>& actions, std::vector<int>* worth) const override;
 
 private:
     int DrawCount() const { return deps_.settings.KosynkaSdavatKarty != 0 ? kDrawThree : kDrawOne; }
@@ -89,7 +88,6 @@ private:
     // stock and waste.
     int IdleLimit() const;
     bool GoesHome(int pile, int slot) const;
-    void AddMoves(std::vector<Action>& actions, std::vector<int>* worth) const;
 };
 
 bool KosynkaEngine::Selectable(int pile, int slot) const
@@ -243,11 +241,7 @@ void KosynkaEngine::AddMoves(std::vector<Action>& actions, std::vector<int>* wor
             worth->push_back(static_cast<int>(value));
     };
     const bool idleAllowed = Counter(state_, kIdleCounter) < IdleLimit();
-    for (int pile = kKosynkaFirstColumn; pile <= kKosynkaLastColumn; ++pile) {
-        const int top = TopCard(state_, pile);
-        if (top >= 0 && !FaceUp(pile, top))
-            add({ActionKind::ClickTable, pile, top}, Worth::Turn);
-    }
+    AddTurns(actions, worth, kKosynkaFirstColumn, kKosynkaLastColumn, static_cast<int>(Worth::Turn));
     // Home: the waste's top card and the columns' open top cards.
     std::array<SlotRef, 1 + kKosynkaLastColumn - kKosynkaFirstColumn + 1> tops{};
     std::size_t count = 0;
@@ -295,27 +289,6 @@ void KosynkaEngine::AddMoves(std::vector<Action>& actions, std::vector<int>* wor
     }
     if (idleAllowed && TopCard(state_, kKosynkaStock) + TopCard(state_, kKosynkaWaste) > -2)
         add({ActionKind::ClickTable, kKosynkaStock, 0}, Worth::Stock);
-}
-
-std::vector<Action> KosynkaEngine::LegalActions() const
-{
-    std::vector<Action> actions;
-    if (!Over())
-        AddMoves(actions, nullptr);
-    return actions;
-}
-
-std::optional<Action> KosynkaEngine::ComputerChoice(Rng&)
-{
-    std::vector<Action> actions;
-    std::vector<int> worth;
-    if (Over())
-        return std::nullopt;
-    AddMoves(actions, &worth);
-    if (actions.empty())
-        return std::nullopt;
-    const auto best = std::max_element(worth.begin(), worth.end());
-    return actions[static_cast<std::size_t>(best - worth.begin())];
 }
 
 std::bitset<kPiles> KosynkaEngine::ShownPiles() const

@@ -176,6 +176,40 @@ void PatienceEngine::Apply(const Action& action)
     }
 }
 
+std::vector<Action> PatienceEngine::LegalActions() const
+{
+    std::vector<Action> actions;
+    if (!over_)
+        AddMoves(actions, nullptr);
+    return actions;
+}
+
+std::optional<Action> PatienceEngine::ComputerChoice(Rng&)
+{
+    std::vector<Action> actions;
+    std::vector<int> worth;
+    if (over_)
+        return std::nullopt;
+    AddMoves(actions, &worth);
+    if (actions.empty())
+        return std::nullopt;
+    const auto best = std::max_element(worth.begin(), worth.end());
+    return actions[static_cast<std::size_t>(best - worth.begin())];
+}
+
+void PatienceEngine::AddTurns(std::vector<Action>& actions, std::vector<int>* worth, int first, int last,
+                              int value) const
+{
+    for (int pile = first; pile <= last; ++pile) {
+        const int top = TopCard(state_, pile);
+        if (top < 0 || FaceUp(pile, top))
+            continue;
+        actions.push_back({ActionKind::ClickTable, pile, top});
+        if (worth != nullptr)
+            worth->push_back(value);
+    }
+}
+
 void PatienceEngine::PlaySlot(int pile, bool)
 {
     if (over_ || pile < 0 || pile >= kPiles)

@@ -36,6 +36,9 @@ public:
     void PressButton() override;
 
     void Apply(const Action& action) override;
+    // The moves the game offers the simulations, and the one it values most.
+    std::vector<Action> LegalActions() const override;
+    std::optional<Action> ComputerChoice(Rng& rng) override;
 
 protected:
     // ---- What each game brings ----
@@ -54,6 +57,12 @@ protected:
     // What follows an accepted move of a run of `cards` cards from `source` to `target`, before the
     // end of the deal is asked.
     virtual void AfterMove(SlotRef source, int target, int cards) = 0;
+    // The moves offered to the simulations, each with its worth to the greedy player when `worth`
+    // is given.
+    virtual void AddMoves(std::vector<Action>& actions, std::vector<int>* worth) const = 0;
+    // Offers the turn of the closed top card of each pile from `first` to `last`.
+    void AddTurns(std::vector<Action>& actions, std::vector<int>* worth, int first, int last,
+                  int value) const;
     // Whether the deal may not go on: the game's own end rule calls such a deal lost.
     virtual bool Blocked() const { return LegalActions().empty(); }
 

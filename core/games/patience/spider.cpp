@@ -60,8 +60,6 @@ public:
     using PatienceEngine::PatienceEngine;
 
     int DropTarget(const PointerState& pointer) const override;
-    std::vector<Action> LegalActions() const override;
-    std::optional<Action> ComputerChoice(Rng& rng) override;
     std::string CheckPosition() const override;
     std::bitset<kPiles> ShownPiles() const override;
 
@@ -73,6 +71,7 @@ protected:
     int StockPile() const override { return kSpiderStock; }
     int StockSlot() const override { return std::max(LowestStockSlot(), 0); }
     void AfterMove(SlotRef source, int target, int cards) override;
+    void AddMoves(std::vector<Action>& actions, std::vector<int>* worth) const override;
 
 private:
     int LowestStockSlot() const;
@@ -82,7 +81,6 @@ private:
     bool TakeFinishedRun(int column);
     // The lowest card of the run at (pile, slot) lies on a card of its own run.
     bool OnItsRun(int pile, int slot) const;
-    void AddMoves(std::vector<Action>& actions, std::vector<int>* worth) const;
 };
 
 int SpiderEngine::LowestStockSlot() const
@@ -263,11 +261,7 @@ void SpiderEngine::AddMoves(std::vector<Action>& actions, std::vector<int>* wort
             worth->push_back(static_cast<int>(value));
     };
     const bool idleAllowed = Counter(state_, kIdleCounter) < kIdleMoves;
-    for (int pile = 0; pile < kSpiderColumns; ++pile) {
-        const int top = TopCard(state_, pile);
-        if (top >= 0 && !FaceUp(pile, top))
-            add({ActionKind::ClickTable, pile, top}, Worth::Turn);
-    }
+    AddTurns(actions, worth, 0, kSpiderColumns - 1, static_cast<int>(Worth::Turn));
     for (int pile = 0; pile < kSpiderColumns; ++pile) {
         const int top = TopCard(state_, pile);
         for (int slot = top; slot >= 0 && Liftable(pile, slot); --slot) {
@@ -293,27 +287,6 @@ void SpiderEngine::AddMoves(std::vector<Action>& actions, std::vector<int>* wort
     }
     if (MayDealStock())
         add({ActionKind::ClickTable, kSpiderStock, LowestStockSlot()}, Worth::Stock);
-}
-
-std::vector<Action> SpiderEngine::LegalActions() const
-{
-    std::vector<Action> actions;
-    if (!Over())
-        AddMoves(actions, nullptr);
-    return actions;
-}
-
-std::optional<Action> SpiderEngine::ComputerChoice(Rng&)
-{
-    std::vector<Action> actions;
-    std::vector<int> worth;
-    if (Over())
-        return std::nullopt;
-    AddMoves(actions, &worth);
-    if (actions.empty())
-        return std::nullopt;
-    const auto best = std::max_element(worth.begin(), worth.end());
-    return actions[static_cast<std::size_t>(best - worth.begin())];
 }
 
 std::bitset<kPiles> SpiderEngine::ShownPiles() const
