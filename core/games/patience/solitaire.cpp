@@ -111,10 +111,12 @@ bool Accepts(std::span<const PlacementRow> table, const GameState& state, const 
     if (row == nullptr || (row->singleCard && run.cards > 1))
         return false;
     // Every drop lands above the highest card of the target, so the run must fit below slot 52.
-    if (TopCard(state, target) + 1 + run.cards > kSlots)
+    const int topSlot = TopCard(state, target);
+    if (topSlot + 1 + run.cards > kSlots)
         return false;
     const CardSlot lowest = PileSlot(state, run.pile, run.slot);
-    const std::optional<CardSlot> top = TopOf(state, target);
+    const std::optional<CardSlot> top =
+        topSlot == kNoSlot ? std::nullopt : std::optional<CardSlot>(PileSlot(state, target, topSlot));
     if (!top && row->anyOnEmpty)
         return true;
     for (int k = 0; k < row->ruleCount; ++k) {
