@@ -60,6 +60,7 @@ public:
             ++snapshots;
             saved = std::make_unique<GameState>(before);
         };
+        deps.forgetUndo = [this] { ++forgottenHistories; };
         if (windowEnd)
             deps.dealEndTest = std::move(end);
         engine_ = GameRow(state_->GameId).Engine()(deps);
@@ -136,6 +137,8 @@ public:
     PointerState pointer;
     PointerFacts facts;
     int snapshots = 0;
+    // How often the engine made the deal's history forget what came before.
+    int forgottenHistories = 0;
     std::unique_ptr<GameState> saved;
 
 private:

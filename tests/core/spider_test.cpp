@@ -92,6 +92,7 @@ TEST(SpiderStockTest, IsRefusedWhileAColumnIsEmptyAndDealsOneCardToEachColumn)
     const GameState before = table.State();
     engine.Apply({ActionKind::ClickTable, kSpiderStock, 0});
     EXPECT_EQ(table.State().Piles, before.Piles);
+    EXPECT_EQ(table.forgottenHistories, 0);
 
     table.Pile(9, "9D");
     engine.Apply({ActionKind::ClickTable, kSpiderStock, 0});
@@ -104,6 +105,7 @@ TEST(SpiderStockTest, IsRefusedWhileAColumnIsEmptyAndDealsOneCardToEachColumn)
     EXPECT_EQ(table.State().PlayerScore[kSpiderMoveCount], 0);
     // Undo would put the dealt cards back into the stock and show what comes next: it stops here.
     EXPECT_FALSE(table.State().UndoAvailable);
+    EXPECT_EQ(table.forgottenHistories, 1);
 }
 
 TEST(SpiderStockTest, ADealtStockLastsExactlyFiveDeals)
@@ -121,6 +123,7 @@ TEST(SpiderStockTest, ADealtStockLastsExactlyFiveDeals)
     const GameState before = table.State();
     engine.Apply({ActionKind::ClickTable, kSpiderStock, 0});
     EXPECT_EQ(table.State().Piles, before.Piles);
+    EXPECT_EQ(table.forgottenHistories, 0);
 }
 
 // A column of `cards` cards: nines of diamonds under a three of diamonds.
@@ -149,6 +152,7 @@ TEST(SpiderStockTest, NoColumnGrowsPastItsLastSlot)
     const GameState before = table.State();
     engine.Apply({ActionKind::ClickTable, kSpiderStock, 0});
     EXPECT_EQ(table.State().Piles, before.Piles);
+    EXPECT_EQ(table.forgottenHistories, 0);
 }
 
 TEST(SpiderRunTest, AFinishedRunLeavesItsColumnAtOnce)

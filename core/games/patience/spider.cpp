@@ -173,6 +173,8 @@ void SpiderEngine::DealStock()
         TakeFinishedRun(column);
     // The undo stops at the stock: stepping back over a deal would show the cards that come next.
     state_.UndoAvailable = false;
+    if (deps_.forgetUndo)
+        deps_.forgetUndo();
     NoteMove(true);
     Show();
     EndCheck();
