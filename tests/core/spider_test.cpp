@@ -123,7 +123,7 @@ TEST(SpiderStockTest, ADealtStockLastsExactlyFiveDeals)
     const GameState before = table.State();
     engine.Apply({ActionKind::ClickTable, kSpiderStock, 0});
     EXPECT_EQ(table.State().Piles, before.Piles);
-    EXPECT_EQ(table.forgottenHistories, 0);
+    EXPECT_EQ(table.forgottenHistories, 5) << "the refused sixth click forgets nothing";
 }
 
 // A column of `cards` cards: nines of diamonds under a three of diamonds.
