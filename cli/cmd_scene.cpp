@@ -34,6 +34,8 @@ const char* KindName(DrawKind kind)
             return "arrow";
         case DrawKind::DebertsPicture:
             return "debertsPicture";
+        case DrawKind::FocusFrame:
+            return "focusFrame";
     }
     return "?";
 }

@@ -244,6 +244,8 @@ void TFormMain::TableReleased(int x, int y, bool rightButton, Qt::KeyboardModifi
     if (dragged && timeline.empty())
         Redraw();
     PlayTimeline(std::move(timeline));
+    // A drop may have changed what the status line counts (the moves of a patience).
+    RefreshStatusBar();
 }
 
 void TFormMain::TableDoubleClicked(int x, int y)

@@ -144,6 +144,39 @@ void TablePainter::DrawOperation(QPainter& p, const DrawOp& op, const ScenePaint
         case DrawKind::DebertsPicture:
             // These stand on their games' panels, which draw them.
             return;
+        case DrawKind::FocusFrame:
+            DrawFocusFrame(p, QRect(op.x, op.y, kCardWidth, op.image), style);
+            return;
+    }
+}
+
+void TablePainter::DrawFocusFrame(QPainter& p, const QRect& around, const ScenePaintStyle& style)
+{
+    // A broad frame in the highlight colour with a dark edge on each side, so that it stands out on
+    // light and dark tables alike.
+    constexpr int kGap = 3;
+    constexpr int kWidth = 3;
+    const QRect frame = around.adjusted(-kGap - 1, -kGap - 1, kGap, kGap);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 20), kWidth + 2));
+    p.drawRect(frame);
+    QColor colour = style.highlight;
+    colour.setAlpha(255);
+    p.setPen(QPen(colour.lighter(130), kWidth));
+    p.drawRect(frame);
+    p.restore();
+}
+
+void TablePainter::DrawOps(QPainter& p, const std::vector<DrawOp>& ops, const ScenePaintStyle& style,
+                           QPoint offset)
+{
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (DrawOp op : ops) {
+        op.x += offset.x();
+        op.y += offset.y();
+        DrawOperation(p, op, style);
     }
 }
 

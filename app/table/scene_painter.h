@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 
 #include <utility>
@@ -73,12 +74,16 @@ public:
     // The picture of a card in flight: a face, an upright back or a back lying sideways.
     const QImage& FlightImage(int image, bool turned);
 
+    // Draws operations straight onto a painter, moved by `offset`: the run the pointer drags.
+    void DrawOps(QPainter& p, const std::vector<DrawOp>& ops, const ScenePaintStyle& style, QPoint offset);
+
 private:
     void DrawOperation(QPainter& p, const DrawOp& op, const ScenePaintStyle& style);
     void DrawRaised(QPainter& p, DrawOp op, const ScenePaintStyle& style);
     void DrawOverlay(QPainter& p, int kind, int x, int y);
     // The point of the layout (x, y) moved onto the nearest whole pixel of the composition.
     QPointF OnPixels(int x, int y) const;
+    void DrawFocusFrame(QPainter& p, const QRect& around, const ScenePaintStyle& style);
 
     CardArt* art_;
     // Pixels of the composition per pixel of the layout.

@@ -117,6 +117,12 @@ void TableView::paintEvent(QPaintEvent* event)
     // The composition has as many pixels as the widget on the screen, so it is copied one to one.
     p.drawImage(QRectF(rect()), composition_, QRectF(composition_.rect()));
     p.scale(scale_, scale_);
+    if (dragging_) {
+        ScenePaintStyle style;
+        style.backImage = backImage_;
+        style.highlight = palette().color(QPalette::Highlight);
+        Painter().DrawOps(p, dragRun_, style, DragShift());
+    }
     if (flying_)
         p.drawImage(flightAt_, FlightImage());
     if (!comment_.isEmpty()) {
@@ -214,6 +220,37 @@ void TableView::LiftCard(int pile, int slot, int dy)
     update();
 }
 
+void TableView::BeginDrag(const Scene& run)
+{
+    dragRun_ = run.ops;
+    dragBounds_ = QRect();
+    for (const DrawOp& op : dragRun_)
+        dragBounds_ = dragBounds_.united(QRect(op.x, op.y, kCardWidth, kCardHeight));
+    dragFrom_ = pressAt_;
+    dragOffset_ = QPoint();
+    dragging_ = !dragRun_.empty();
+    update(OnWidget(DragRect()));
+}
+
+QPoint TableView::DragShift() const
+{
+    // The pointer moves in the widget's pixels, the run is drawn in the layout's.
+    return QPoint(qRound(dragOffset_.x() / scale_), qRound(dragOffset_.y() / scale_));
+}
+
+QRect TableView::DragRect() const
+{
+    return dragBounds_.translated(DragShift());
+}
+
+void TableView::EndDrag()
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    update(OnWidget(DragRect()));
+}
+
 QRect TableView::CommentRect() const
 {
     const int textWidth = fontMetrics().horizontalAdvance(comment_) + 8;
@@ -234,25 +271,37 @@ void TableView::SetComment(const QString& text, int centreX, int y)
 void TableView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    pressAt_ = at;
     Q_EMIT PointerPressed(at.x(), at.y(), event->button() == Qt::RightButton, event->modifiers());
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    if (dragging_) {
+        const QRect before = DragRect();
+        dragOffset_ = at - dragFrom_;
+        update(OnWidget(before.united(DragRect())));
+    }
     Q_EMIT PointerMoved(at.x(), at.y(), event->buttons() != Qt::NoButton);
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    // The run lands (or goes back) with the picture the release brings.
+    EndDrag();
     Q_EMIT PointerReleased(at.x(), at.y(), event->button() == Qt::RightButton, event->modifiers());
 }
 
 void TableView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    pressAt_ = at;
     Q_EMIT PointerDoubleClicked(at.x(), at.y());
+    // The second click of a double click is a press as well: after a card went home it lifts
+    // nothing, otherwise it may start a drag as any press does.
+    Q_EMIT PointerPressed(at.x(), at.y(), event->button() == Qt::RightButton, event->modifiers());
 }
 
 }  // namespace karvolint

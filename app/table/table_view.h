@@ -58,6 +58,11 @@ public:
     // A card of the scene dragged by the pointer: it leaves its place and follows MoveFlight.
     void BeginDrag(int pile, int slot);
 
+    // A run lifted by the press that is under way: `run` draws it where it lay, and it follows the
+    // pointer until the button is released.
+    void BeginDrag(const Scene& run);
+    bool Dragging() const { return dragging_; }
+
     // The one-line comment written on the table, centred on (centreX, y); an empty text removes it.
     void SetComment(const QString& text, int centreX, int y);
     const QString& Comment() const { return comment_; }
@@ -112,6 +117,19 @@ private:
     QString comment_;
     int commentCentreX_ = 0;
     int commentY_ = 0;
+
+    // The dragged run, its picture's bounds where it lay, and how far the pointer has moved it.
+    bool dragging_ = false;
+    std::vector<DrawOp> dragRun_;
+    QRect dragBounds_;
+    QPoint dragFrom_;
+    QPoint dragOffset_;
+    // Where the last press went down: the dragged run moves from there.
+    QPoint pressAt_;
+
+    QPoint DragShift() const;
+    QRect DragRect() const;
+    void EndDrag();
 };
 
 }  // namespace karvolint

@@ -119,6 +119,10 @@ bool TimelinePlayer::RunInstant(const Cue& cue)
             if (handlers_.suitSymbol)
                 handlers_.suitSymbol(cue.As<BlinkCue>().picture);
             return true;
+        case CueKind::Drag:
+            if (const DragCue& drag = cue.As<DragCue>(); drag.run)
+                view_->BeginDrag(*drag.run);
+            return true;
         case CueKind::Flight:
         case CueKind::Pause:
         case CueKind::Sound:

@@ -8,6 +8,7 @@
 #include "core/games/cards/rank_rows.h"
 #include "core/games/durak/game_ops.h"
 #include "core/games/patience/game_ops.h"
+#include "core/games/patience/pile_roles.h"
 #include "core/persist/store_layout.h"
 
 namespace karvolint {
@@ -158,6 +159,10 @@ struct Row {
     constexpr Row KeepsGameTable() const
     {
         return With([](GameEntry& g) { g.table.keepsGameTable = true; });
+    }
+    constexpr Row KeyPiles(std::uint32_t piles) const
+    {
+        return With([piles](GameEntry& g) { g.table.keyPiles = piles; });
     }
     constexpr Row RunSpacing(int px) const
     {
@@ -646,7 +651,10 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
     /* 58 */ GameEntry{},
     /* 59 */ GameEntry{},
     /* 60 */ GameEntry{},
-    /* 61 */ Patience(MenuGroup::Solitaires, 180, &patience::kKosynkaOps).Cards(52),
+    /* 61 */
+    Patience(MenuGroup::Solitaires, 180, &patience::kKosynkaOps)
+        .Cards(52)
+        .KeyPiles(patience::kKosynkaKeyPiles),
     /* 62 */ Patience(MenuGroup::Solitaires2, 181).Cards(52),
     /* 63 */ Patience(MenuGroup::Solitaires2, 182).Cards(52),
     /* 64 */ Patience(MenuGroup::Solitaires2, 183).Cards(36),
@@ -684,7 +692,8 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .NotSummed()
         .NoFaces()
         .FreshCounters(kSpiderFreshCount)
-        .RunSpacing(18),
+        .RunSpacing(18)
+        .KeyPiles(patience::kSpiderKeyPiles),
     /* 90 */
     VariantPatience(MenuGroup::Solitaires, 212, {213, 214}, &patience::kMemoryOps)
         .VariantTitles(VariantTitle::Trailing, kMemoryVariantTitles)

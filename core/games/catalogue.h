@@ -147,6 +147,9 @@ struct TableFacts {
     bool victory = false;
     // A restored position forgets the picked card.
     bool forgetsSelection = false;
+    // The piles the arrow keys move the keyboard's focus over (bit p for pile p); none for a game
+    // played without it.
+    std::uint32_t keyPiles = 0;
 };
 
 // One game of the catalogue: where it stands in the menu, what its family brings to the shared

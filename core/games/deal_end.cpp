@@ -75,7 +75,8 @@ DealEndHook DealEnd::Hook()
     return [this](GameState& state, Stage& stage, EndAsk ask) { return Check(state, stage, 0, ask); };
 }
 
-void DealEnd::ShowEnd(GameState& state, Stage& stage, int message, int mode, int phrase, int effect)
+void DealEnd::ShowEnd(GameState& state, Stage& stage, int message, int mode, int phrase, int effect,
+                      bool celebrate)
 {
     stage.DealOver();
     if (openHands)
@@ -86,6 +87,9 @@ void DealEnd::ShowEnd(GameState& state, Stage& stage, int message, int mode, int
     stage.Caption(kNoComment, kNeutralButton);
     if (effect != kNoSound || phrase != kNoSound)
         stage.Sound(effect, phrase);
+    // The result box waits until the celebration of a solved patience has ended.
+    if (celebrate)
+        stage.Victory();
     stage.Message(message, kNoMessagePrefix, mode);
 }
 
@@ -103,9 +107,15 @@ bool DealEnd::Check(GameState& state, Stage& stage, int arg, EndAsk ask)
         const IqGame game = IqGameOf(state.GameId, state.GameVariant, memory_.settings);
         lastStore_ = CountResult(store_, memory_, game, finding.result, {netScore, state.CleanGame, false});
     }
+    bool celebrate = finding.victory;
+    if (finding.record >= 0) {
+        bool improved = false;
+        lastStore_ = KeepRecord(store_, memory_, state.GameId, state.GameVariant, finding.record, improved);
+        celebrate = celebrate || improved;
+    }
     const int message = finding.message >= 0 ? finding.message : kFirstResultMessage + finding.result;
     const int mode = !finding.cheatCheck && state.CleanGame == 0 ? kMessageResultNotCounted : kMessageResult;
-    ShowEnd(state, stage, message, mode, finding.phrase, kNoSound);
+    ShowEnd(state, stage, message, mode, finding.phrase, kNoSound, celebrate);
     pending_ = finding;
     pending_.message = message;
     pendingGame_ = state.GameId;

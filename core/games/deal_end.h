@@ -49,6 +49,11 @@ struct DealFinding {
     bool cheatCheck = false;
     // The voice phrase, kNoSound for none.
     int phrase = -1;
+    // A solved patience: the celebration plays before the result box.
+    bool victory = false;
+    // A score to keep as the variant's record when it beats it (lower is better), -1 for none. A
+    // new record plays the celebration.
+    int record = -1;
 };
 
 // What a branch learns from outside the game state.
@@ -122,7 +127,8 @@ public:
     const StoreResult& LastStoreResult() const { return lastStore_; }
 
 private:
-    void ShowEnd(GameState& state, Stage& stage, int message, int mode, int phrase, int effect);
+    void ShowEnd(GameState& state, Stage& stage, int message, int mode, int phrase, int effect,
+                 bool celebrate = false);
 
     const SettingsStore& store_;
     StoreMemory& memory_;

@@ -132,9 +132,10 @@ public:
     // slot are in the state).
     virtual void PointerPress(PointerState& pointer, const PointerEvent& event, int hit) {}
     virtual void PointerRelease(const PointerEvent& event, int hit) {}
-    // Patience: the pile that takes the dragged run, or kNoSlot to refuse it; what follows a drop.
+    // Patience: the pile that takes the dragged run, or kNoSlot to refuse it; what follows a drop of
+    // the run of `cards` cards from `source` onto `target` (kNoSlot for a refused one).
     virtual int DropTarget(const PointerState& pointer) const { return kNoSlot; }
-    virtual void AfterDrop(bool accepted, SlotRef source) {}
+    virtual void AfterDrop(bool accepted, SlotRef source, int target, int cards) {}
     // Card games: a left press on the user's hand card `slot`; a game whose hand cards can be dragged
     // onto the table lifts it into `pointer` here. The release of such a drag comes to DropHandCard,
     // which ends the drag: true when the drop was the move (or was refused with its reason), false

@@ -124,8 +124,17 @@ Action SeatPlayer::Choose(GameEngine& engine, const GameState& state, bool repea
     }
     if (repeated && rng_.Below(2) == 0)
         return Any(legal);
-    if (policy_ == SeatPolicy::Greedy)
+    if (policy_ == SeatPolicy::Greedy) {
+        // A game played without a hand and a button (a patience) knows its own greedy move best.
+        const bool cardGame = std::any_of(legal.begin(), legal.end(), [](const Action& action) {
+            return action.kind == ActionKind::PlayCard || action.kind == ActionKind::PressButton;
+        });
+        if (!cardGame) {
+            if (std::optional<Action> choice = engine.ComputerChoice(rng_))
+                return *choice;
+        }
         return Greedy(state, legal);
+    }
     if (std::optional<Action> choice = engine.ComputerChoice(rng_))
         return *choice;
     return legal.front();

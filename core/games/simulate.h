@@ -22,7 +22,8 @@ enum class SeatPolicy : std::uint8_t {
     Computer,
     // Any legal action, and now and then one the rules may refuse.
     Random,
-    // The lowest card that may be played, pressing the button otherwise.
+    // The lowest card that may be played, pressing the button otherwise; in a game without cards in
+    // hand or a button, the move its engine thinks best (a patience sends cards home first).
     Greedy,
 };
 

@@ -1,11 +1,39 @@
 #include "core/games/table_session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/games/catalogue.h"
 #include "core/games/score_reset.h"
 
 namespace karvolint {
+
+namespace {
+
+// The picture of the run a press has lifted, where it lies now: the window moves it with the
+// pointer until the release.
+Scene LiftedRun(const GameState& state, const PointerState& pointer, const Settings& settings)
+{
+    Scene run;
+    const int spacing = GameRow(state.GameId).table.runSpacing;
+    const int deckStyle = std::clamp<int>(settings.DeckStyle, 0, kDeckStyles - 1);
+    for (int k = 0; k < pointer.runCards; ++k) {
+        const int slot = pointer.sourceSlot + k;
+        if (slot < 0 || slot >= kSlots)
+            break;
+        DrawOp op;
+        op.image = SlotImageIndex(state, pointer.sourcePile, slot, deckStyle);
+        op.x = pointer.drag.x;
+        op.y = pointer.drag.y + k * spacing;
+        op.faceUp = true;
+        op.pile = static_cast<std::int8_t>(pointer.sourcePile);
+        op.slot = static_cast<std::int8_t>(slot);
+        run.ops.push_back(op);
+    }
+    return run;
+}
+
+}  // namespace
 
 TableSession::TableSession(GameState& state, const Settings& settings, TableLayout& layout, Rng& rng)
     : state_(state),
@@ -298,7 +326,15 @@ Timeline TableSession::PointerDown(const PointerEvent& event)
 {
     TableCommand command = Command();
     karvolint::PointerDown(command, ToTable(event));
-    return Finish();
+    Timeline timeline = Finish();
+    if (pointer_.dragging && stage_.Recording()) {
+        // The table without the lifted cards, then the run itself over it.
+        stage_.Frame(state_);
+        stage_.Drag(LiftedRun(state_, pointer_, settings_));
+        Timeline drag = stage_.Take();
+        timeline.insert(timeline.end(), drag.begin(), drag.end());
+    }
+    return timeline;
 }
 
 Cursor TableSession::PointerMove(const PointerEvent& event)

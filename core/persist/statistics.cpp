@@ -212,6 +212,20 @@ StoreResult CountResult(const SettingsStore& store, StoreMemory& memory, const I
     return SaveCounted(store, memory, game, clean == 1 && !target.keepIq ? result : kResultNotCounted);
 }
 
+StoreResult KeepRecord(const SettingsStore& store, StoreMemory& memory, GameId gameId, GameVariant variant,
+                       int score, bool& improved)
+{
+    improved = false;
+    if (!KeepsRecord(gameId) || score < 0)
+        return {};
+    std::int16_t& stored = memory.statistics[GameIndex(gameId)][VariantIndex(variant)];
+    if (stored > 0 && score >= stored)
+        return {};
+    stored = static_cast<std::int16_t>(std::min<int>(score, std::numeric_limits<std::int16_t>::max()));
+    improved = true;
+    return store.SaveStatistics(memory);
+}
+
 bool AbandonCounts(const Settings& settings, GameId gameId)
 {
     return settings.StatisticaExact != 0 && IsAssignedGame(gameId) && !KeepsRecord(gameId);

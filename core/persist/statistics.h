@@ -69,6 +69,13 @@ struct CountTarget {
 StoreResult CountResult(const SettingsStore& store, StoreMemory& memory, const IqGame& game, int result,
                         const CountTarget& target);
 
+// Spider and Memory keep the best score of each variant in the game's three counters, lower being
+// better. `score` becomes the record when it is lower than the stored one, or when none is stored
+// yet (0 or less, as after the statistics were reset); the statistics are then saved. `improved`
+// says whether it did.
+StoreResult KeepRecord(const SettingsStore& store, StoreMemory& memory, GameId gameId, GameVariant variant,
+                       int score, bool& improved);
+
 // Exact counting: with StatisticaExact on, abandoning a deal (a new deal of the same game, or the
 // same game chosen again) counts a loss whatever CleanGame is. Spider and Memory keep scores in
 // their counters and are never counted this way. Returns false when nothing was counted.

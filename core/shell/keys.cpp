@@ -4,6 +4,7 @@
 
 #include "core/games/catalogue.h"
 #include "core/persist/language.h"
+#include "core/table/pile_focus.h"
 #include "core/table/sort.h"
 
 namespace karvolint {
@@ -63,10 +64,51 @@ void MoveHovered(KeyOutcome& outcome, GameState& state, const TableLayout& layou
     outcome.warp = CardPoint(state, layout, slot);
 }
 
+// The patience games: the arrows move the focus over the piles, Enter picks up or puts down there,
+// Space clicks the stock.
+void PileKeys(TableKey key, KeyOutcome& outcome, GameState& state, std::uint32_t piles)
+{
+    switch (key) {
+        case TableKey::Left:
+        case TableKey::Right:
+        case TableKey::Up:
+        case TableKey::Down: {
+            const FocusStep step = key == TableKey::Left    ? FocusStep::Left
+                                   : key == TableKey::Right ? FocusStep::Right
+                                   : key == TableKey::Up    ? FocusStep::Up
+                                                            : FocusStep::Down;
+            MoveFocus(state, piles, step);
+            outcome.redraw = true;
+            break;
+        }
+        case TableKey::Enter:
+            // The first Enter only shows where the focus stands.
+            if (FocusPile(state) == kNoSlot) {
+                MoveFocus(state, piles, FocusStep::Right);
+                outcome.redraw = true;
+            } else {
+                outcome.playSlot = FocusPile(state);
+            }
+            break;
+        case TableKey::Space:
+            outcome.pressButton = true;
+            break;
+        default:
+            return;
+    }
+    outcome.handled = true;
+}
+
 void KeyboardPlay(TableKey key, KeyOutcome& outcome, const KeyState& keys, GameState& state,
                   const TableLayout& layout)
 {
-    if (!state.GameOnTable || !GameRow(state.GameId).table.keyboardPlay)
+    if (!state.GameOnTable)
+        return;
+    if (const std::uint32_t piles = GameRow(state.GameId).table.keyPiles; piles != 0) {
+        PileKeys(key, outcome, state, piles);
+        return;
+    }
+    if (!GameRow(state.GameId).table.keyboardPlay)
         return;
     const bool arrangement = state.SharperArrangement;
     switch (key) {

@@ -70,10 +70,11 @@ struct KeyOutcome {
     // Best effort: where the platform refuses to move the pointer, the hovered card is still
     // tracked in the game state.
     std::optional<WarpPoint> warp;
-    // Up: play this hand slot, with the shift-held flag.
+    // Up: play this hand slot, with the shift-held flag. In a patience played over its piles, Enter:
+    // the focused pile.
     int playSlot = kNoSlot;
     bool shift = false;
-    // Down and Space: act as the action button.
+    // Down and Space: act as the action button (in a patience, Space clicks the stock).
     bool pressButton = false;
     // After the play or the button, put the pointer back on the hovered card (HoveredCardPoint).
     bool warpAfterPlay = false;

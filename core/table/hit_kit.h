@@ -74,4 +74,12 @@ struct ColumnStepsPx {
 // be turned.
 Hit HitColumn(const GameState& state, int pile, int width, ColumnStepsPx steps, int x, int y);
 
+// The height of a column's picture, from its place to the bottom of its last card; a card's height
+// for an empty column.
+int ColumnHeight(const GameState& state, int pile, ColumnStepsPx steps);
+
+// Whether `rect` overlaps a card of the column where it is drawn (each `width` wide), or the
+// column's empty place when it holds no card.
+bool OverlapsColumn(const GameState& state, int pile, int width, ColumnStepsPx steps, const PixelRect& rect);
+
 }  // namespace karvolint

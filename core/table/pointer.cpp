@@ -139,6 +139,37 @@ Hit HitColumn(const GameState& state, int pile, int width, ColumnStepsPx steps, 
     return {};
 }
 
+int ColumnHeight(const GameState& state, int pile, ColumnStepsPx steps)
+{
+    // Each card lies below the one under it by that card's step.
+    int dy = 0;
+    int last = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!SlotPresent(state, pile, slot))
+            continue;
+        last = dy;
+        dy += FaceUp(state, pile, slot) ? steps.open : steps.closed;
+    }
+    return last + kCardHeight;
+}
+
+bool OverlapsColumn(const GameState& state, int pile, int width, ColumnStepsPx steps, const PixelRect& rect)
+{
+    const int px = X(state, pile, 0);
+    const int py = Y(state, pile, 0);
+    int dy = 0;
+    bool any = false;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!SlotPresent(state, pile, slot))
+            continue;
+        any = true;
+        if (rect.Overlaps({px, py + dy, width, kCardHeight}))
+            return true;
+        dy += FaceUp(state, pile, slot) ? steps.open : steps.closed;
+    }
+    return !any && rect.Overlaps({px, py, width, kCardHeight});
+}
+
 PixelRect Union(const PixelRect& a, const PixelRect& b)
 {
     if (a.Empty())
@@ -267,6 +298,32 @@ bool LandRun(GameState& state, PointerState& pointer, int targetPile)
     return true;
 }
 
+bool EndDrag(GameState& state, PointerState& pointer, Stage& stage, GameEngine* engine,
+             const std::function<void(const GameState&)>& beforeUserMove, int target)
+{
+    if (!pointer.dragging)
+        return false;
+    const SlotRef source{pointer.sourcePile, pointer.sourceSlot};
+    const int cards = pointer.runCards;
+    bool accepted = false;
+    if (target >= 0 && target < kPiles && target != source.pile &&
+        TopSlot(state, target) + 1 + pointer.runCards <= kSlots) {
+        if (beforeUserMove)
+            beforeUserMove(StateBeforeDrag(state, pointer));
+        accepted = LandRun(state, pointer, target);
+    }
+    if (accepted) {
+        stage.Sound(kDropEffect, kNoSound);
+    } else {
+        ReturnRun(state, pointer);
+        RecountPiles(state);
+    }
+    stage.Frame(state);
+    if (engine != nullptr)
+        engine->AfterDrop(accepted, source, accepted ? target : kNoSlot, cards);
+    return accepted;
+}
+
 SlotRef FoundationFor(const GameState& state, FoundationRange range)
 {
     const int pile = state.SelectedPile;
@@ -293,6 +350,28 @@ SlotRef FoundationFor(const GameState& state, FoundationRange range)
             return {target, top + 1};
     }
     return {};
+}
+
+SlotRef AutoMoveToFoundation(GameState& state, Stage& stage, FoundationRange range,
+                             const std::function<void(const GameState&)>& beforeUserMove)
+{
+    const SlotRef target = FoundationFor(state, range);
+    if (target.pile == kNoSlot)
+        return {};
+    const int fromPile = state.SelectedPile;
+    const int fromSlot = state.SelectedSlot;
+    if (beforeUserMove)
+        beforeUserMove(state);
+    stage.Sound(kFoundationEffect, kNoSound);
+    CardSlot card = PileSlot(state, fromPile, fromSlot);
+    card.present = 1;
+    PileSlot(state, target.pile, target.slot) = card;
+    SlotMarkAt(state, target.pile, target.slot) = 1;
+    PileSlot(state, fromPile, fromSlot).present = 0;
+    SlotMarkAt(state, fromPile, fromSlot) = 0;
+    RecountPiles(state);
+    stage.Frame(state);
+    return target;
 }
 
 PointerResult PointerDown(TableCommand& command, const PointerEvent& event)
@@ -349,26 +428,10 @@ PointerResult PointerUp(TableCommand& command, const PointerEvent& event)
     }
     if (pointer.dragging) {
         // A drag always ends with the release: on the pile the game chooses, or back where it was.
-        const SlotRef source{pointer.sourcePile, pointer.sourceSlot};
         GameEngine* engine = command.engine;
         const int target = engine != nullptr ? engine->DropTarget(pointer) : kNoSlot;
-        bool accepted = false;
-        if (target >= 0 && target < kPiles && TopSlot(state, target) + 1 + pointer.runCards <= kSlots) {
-            if (command.beforeUserMove)
-                command.beforeUserMove(StateBeforeDrag(state, pointer));
-            accepted = LandRun(state, pointer, target);
-        }
-        if (accepted) {
-            command.stage.Sound(kDropEffect, kNoSound);
-        } else {
-            ReturnRun(state, pointer);
-            RecountPiles(state);
-        }
-        command.stage.Frame(state);
-        if (engine != nullptr) {
-            engine->AfterDrop(accepted, source);
-            result.dispatched = true;
-        }
+        EndDrag(state, pointer, command.stage, engine, command.beforeUserMove, target);
+        result.dispatched = engine != nullptr;
         return result;
     }
     // The card games and the fortune tellings ignore a release on nothing; the patience games hand
@@ -394,23 +457,12 @@ PointerResult DoubleClick(TableCommand& command, const PointerEvent& event)
         return result;
     GameState& state = command.state;
     PointerState& pointer = command.pointer;
-    const SlotRef target = FoundationFor(state, foundations);
-    if (target.pile == kNoSlot)
-        return result;
     const int fromPile = state.SelectedPile;
     const int fromSlot = state.SelectedSlot;
-    if (command.beforeUserMove)
-        command.beforeUserMove(state);
-    command.stage.Sound(kFoundationEffect, kNoSound);
-    CardSlot card = PileSlot(state, fromPile, fromSlot);
-    card.present = 1;
-    PileSlot(state, target.pile, target.slot) = card;
-    SlotMarkAt(state, target.pile, target.slot) = 1;
-    PileSlot(state, fromPile, fromSlot).present = 0;
-    SlotMarkAt(state, fromPile, fromSlot) = 0;
+    const SlotRef target = AutoMoveToFoundation(state, command.stage, foundations, command.beforeUserMove);
+    if (target.pile == kNoSlot)
+        return result;
     pointer.dragging = false;
-    RecountPiles(state);
-    command.stage.Frame(state);
     engine->AfterDoubleClick({fromPile, fromSlot}, target);
     state.SelectedPile = kNoSlot;
     state.SelectedSlot = kNoSlot;

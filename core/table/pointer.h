@@ -172,11 +172,24 @@ bool LandRun(GameState& state, PointerState& pointer, int targetPile);
 // Ends the drag by putting the run back exactly as it lay.
 void ReturnRun(GameState& state, PointerState& pointer);
 
+// Ends the drag on `target`, kNoSlot to refuse it. An accepted drop writes the undo snapshot of the
+// position before the drag, lays the run on the target and sounds; a refused one, or a target that
+// cannot hold the run, puts the run back. Either way the table is shown and the engine told.
+// Answers whether the run was laid.
+bool EndDrag(GameState& state, PointerState& pointer, Stage& stage, GameEngine* engine,
+             const std::function<void(const GameState&)>& beforeUserMove, int target);
+
 // ---- Double click to the foundations ----
 
 // The first foundation of the range that takes the selected card, which must be the top card of
 // its pile; kNoSlot when none does.
 SlotRef FoundationFor(const GameState& state, FoundationRange range);
+
+// AutoMoveToFoundation: the selected card goes to the first foundation of the range that takes it,
+// after the undo snapshot, with its sound and the new table shown. Answers where it went, kNoSlot
+// (and nothing changed) when no foundation takes it. The selection is left for the caller.
+SlotRef AutoMoveToFoundation(GameState& state, Stage& stage, FoundationRange range,
+                             const std::function<void(const GameState&)>& beforeUserMove);
 
 // ---- The pointer commands ----
 

@@ -287,15 +287,19 @@ void DrawByPlaces(ScenePen& pen)
     }
 }
 
-void DrawColumn(ScenePen& pen, int pile, ColumnSteps steps)
+void DrawFocus(ScenePen& pen, int x, int y, int bottom)
+{
+    pen.Picture(DrawKind::FocusFrame, std::max(bottom - y, kCardHeight), x, y);
+}
+
+void DrawColumn(ScenePen& pen, int pile, ColumnSteps steps, int pickedFrom)
 {
     int dy = 0;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (!pen.Present(pile, slot))
             continue;
         const bool faceUp = pen.Marked(pile, slot);
-        pen.Card(pile, slot, pen.X(pile, slot), pen.Y(pile, slot) + dy, faceUp,
-                 faceUp && pen.Selected(pile, slot));
+        pen.Card(pile, slot, pen.X(pile, slot), pen.Y(pile, slot) + dy, faceUp, faceUp && slot >= pickedFrom);
         dy += faceUp ? steps.open : steps.closed;
     }
 }

@@ -39,6 +39,8 @@ enum class DrawKind : std::uint8_t {
     Arrow,
     // The Deberts contract picture.
     DebertsPicture,
+    // The keyboard's focus: a frame around a pile, a card wide and `image` pixels high.
+    FocusFrame,
 };
 
 struct DrawOp {

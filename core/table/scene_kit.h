@@ -140,11 +140,15 @@ void DrawPileLook(ScenePen& pen, PileLook look);
 void DrawByPlaces(ScenePen& pen);
 
 // A patience column: each card lies below its place by a step for every card above it, a small one
-// for a closed card and a larger one for an open card. A card is open exactly when marked.
+// for a closed card and a larger one for an open card. A card is open exactly when marked. The open
+// cards from slot `pickedFrom` up are drawn picked: the keyboard holds them. (The card under the
+// mouse is not marked out: the mouse shows what it holds by dragging it.)
 struct ColumnSteps {
     int closed;
     int open;
 };
-void DrawColumn(ScenePen& pen, int pile, ColumnSteps steps);
+void DrawColumn(ScenePen& pen, int pile, ColumnSteps steps, int pickedFrom = kSlots);
+// The keyboard's focus around a pile: a frame from (x, y) down to `bottom`.
+void DrawFocus(ScenePen& pen, int x, int y, int bottom);
 
 }  // namespace karvolint

@@ -79,6 +79,12 @@ void Stage::Notice(int text)
     Add(NoticeCue{text});
 }
 
+void Stage::Drag(Scene run)
+{
+    if (recording_)
+        Add(DragCue{std::make_shared<const Scene>(std::move(run))});
+}
+
 std::optional<std::pair<int, int>> Stage::PlaceOf(const GameState& state, int pile, int slot) const
 {
     if (!recording_ || !painter_)

@@ -46,6 +46,9 @@ enum class CueKind : std::uint8_t {
     Blink,
     // A short note in the status line, language text `text`: why a move was refused.
     Notice,
+    // A run of cards lifted by a press: `run` draws it where it lies now, and it follows the
+    // pointer until the button is released.
+    Drag,
 };
 
 // One card travelling across the table.
@@ -111,11 +114,15 @@ struct BlinkCue {
 struct NoticeCue {
     int text = 0;
 };
+struct DragCue {
+    // The lifted run where it lies now, drawn over the table. Shared like a frame's scene.
+    std::shared_ptr<const Scene> run;
+};
 
 // One cue of a timeline; its kind is the alternative it holds, in the order of CueKind.
 struct Cue {
     std::variant<FrameCue, FlightCue, PauseCue, SoundCue, CaptionCue, ShowPanelsCue, MessageCue, LiftCue,
-                 DealOverCue, VictoryCue, BlinkCue, NoticeCue>
+                 DealOverCue, VictoryCue, BlinkCue, NoticeCue, DragCue>
         payload;
 
     CueKind Kind() const { return static_cast<CueKind>(payload.index()); }
@@ -126,7 +133,7 @@ struct Cue {
     }
 };
 
-static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Notice) + 1);
+static_assert(std::variant_size_v<decltype(Cue::payload)> == static_cast<std::size_t>(CueKind::Drag) + 1);
 
 using Timeline = std::vector<Cue>;
 
@@ -158,6 +165,8 @@ public:
     // picture and `suit`, so that the suit is shown at the end.
     void BlinkSuit(int suit, int phases, int phaseMs);
     void Notice(int text);
+    // The lifted run as `run` draws it; nothing is recorded by a stage that records nothing.
+    void Drag(Scene run);
 
     // Where card `slot` of `pile` is drawn in the picture of `state`, as the painter places it;
     // nothing when the stage records nothing or the card is not drawn. Engines fly their cards

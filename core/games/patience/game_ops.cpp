@@ -1,6 +1,9 @@
 #include "core/games/patience/game_ops.h"
 
+#include "core/games/patience/deal_end.h"
+#include "core/games/patience/kosynka.h"
 #include "core/games/patience/kosynka_deal.h"
+#include "core/games/patience/spider.h"
 #include "core/games/patience/spider_deal.h"
 #include "core/games/patience/table.h"
 
@@ -8,17 +11,18 @@ namespace karvolint::patience {
 
 namespace {
 
-// A patience whose deal and table are written and whose engine is not yet.
-constexpr GameOps TableOnly(DealOperation deal, LayoutOperation layout, SceneOperation scene,
-                            HitOperation hit, DealShowOperation show)
+constexpr GameOps Written(DealOperation deal, LayoutOperation layout, SceneOperation scene, HitOperation hit,
+                          DealShowOperation show, EngineFactory engine, DealEndBranch end)
 {
     GameOps ops;
-    ops.notWritten = Operation::Engine | Operation::DealEnd;
     ops.deal = deal;
     ops.layout = layout;
     ops.scene = scene;
     ops.hitTest = hit;
     ops.dealShow = show;
+    ops.engine = engine;
+    ops.dealEnd = end;
+    ops.restore = RestorePatience;
     return ops;
 }
 
@@ -32,9 +36,10 @@ int MemoryCardsInPlay(GameVariant variant, const Settings&)
 
 }  // namespace
 
-constexpr GameOps kKosynkaOps =
-    TableOnly(DealKosynka, LayoutKosynka, DrawKosynka, HitKosynka, ShowKosynkaDeal);
-constexpr GameOps kSpiderOps = TableOnly(DealSpider, LayoutSpider, DrawSpider, HitSpider, ShowSpiderDeal);
+constexpr GameOps kKosynkaOps = Written(DealKosynka, LayoutKosynka, DrawKosynka, HitKosynka, ShowKosynkaDeal,
+                                        MakeKosynkaEngine, KosynkaDealEnd);
+constexpr GameOps kSpiderOps =
+    Written(DealSpider, LayoutSpider, DrawSpider, HitSpider, ShowSpiderDeal, MakeSpiderEngine, SpiderDealEnd);
 constexpr GameOps kMemoryOps = [] {
     GameOps ops = {kAllOperations};
     ops.cardsInPlay = MemoryCardsInPlay;

@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "core/games/patience/counters.h"
+#include "core/games/patience/kosynka.h"
 #include "core/games/patience/pile_roles.h"
 #include "core/games/patience/table.h"
 #include "core/table/deal_show_kit.h"
 #include "core/table/hit_kit.h"
 #include "core/table/layout_kit.h"
+#include "core/table/pile_focus.h"
 #include "core/table/scene_kit.h"
 
 namespace karvolint::patience {
@@ -40,8 +43,22 @@ void LayoutKosynka(GameState& state, TableLayout& layout, const LayoutInputs& in
     }
 }
 
+int KosynkaWasteFan(const GameState& state, bool drawThree)
+{
+    const int top = TopSlot(state, kKosynkaWaste);
+    if (top < 0)
+        return 0;
+    constexpr int kThree = 3;
+    const int shown = drawThree ? std::max(1, kThree - Counter(state, kWasteTakenCounter)) : 1;
+    return std::min(shown, top + 1);
+}
+
 void DrawKosynka(ScenePen& pen)
 {
+    const GameState& state = pen.state;
+    const int pickedPile = PickedPile(state);
+    const int pickedSlot = PickedSlot(state);
+    const auto picked = [&](int pile, int slot) { return pile == pickedPile && slot >= pickedSlot; };
     bool stockEmpty = true;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (pen.Present(kKosynkaStock, slot)) {
@@ -51,32 +68,33 @@ void DrawKosynka(ScenePen& pen)
     }
     if (stockEmpty)
         pen.Overlay(kOverlayRing, pen.X(kKosynkaStock, 0), pen.Y(kKosynkaStock, 0), kKosynkaStock, 0);
-    // The waste shows its top card, or its top three fanned when three cards are turned at a time.
-    const int shown = pen.settings.KosynkaSdavatKarty != 0 ? 3 : 1;
-    int top = -1;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (pen.Present(kKosynkaWaste, slot))
-            top = slot;
-    }
-    const int from = std::max(0, top - shown + 1);
-    for (int slot = from, k = 0; slot <= top; ++slot, ++k) {
+    // The waste shows its top card, or fans the cards of the last three turned that are still there.
+    const int fan = KosynkaWasteFan(state, pen.settings.KosynkaSdavatKarty != 0);
+    const int top = TopSlot(state, kKosynkaWaste);
+    for (int slot = top - fan + 1, k = 0; slot <= top && fan > 0; ++slot, ++k) {
         if (pen.Present(kKosynkaWaste, slot))
             pen.Card(kKosynkaWaste, slot, pen.X(kKosynkaWaste, 0) + kWasteFanDx * k,
-                     pen.Y(kKosynkaWaste, 0) + kWasteFanDy * k, true, pen.Selected(kKosynkaWaste, slot));
+                     pen.Y(kKosynkaWaste, 0) + kWasteFanDy * k, true, picked(kKosynkaWaste, slot));
     }
     for (int pile = kKosynkaFirstFoundation; pile <= kKosynkaLastFoundation; ++pile) {
-        int last = -1;
-        for (int slot = 0; slot < kSlots; ++slot) {
-            if (pen.Present(pile, slot))
-                last = slot;
-        }
+        const int last = TopSlot(state, pile);
         if (last >= 0)
-            pen.Card(pile, last, pen.X(pile, 0), pen.Y(pile, 0), true, pen.Selected(pile, last));
+            pen.Card(pile, last, pen.X(pile, 0), pen.Y(pile, 0), true, picked(pile, last));
         else
             pen.Overlay(kOverlayEmpty, pen.X(pile, 0), pen.Y(pile, 0), pile, 0);
     }
     for (int pile = kKosynkaFirstColumn; pile <= kKosynkaLastColumn; ++pile)
-        DrawColumn(pen, pile, kSteps);
+        DrawColumn(pen, pile, kSteps, pile == pickedPile ? pickedSlot : kSlots);
+
+    const int focus = FocusPile(state);
+    if (focus < 0 || focus >= kPiles)
+        return;
+    const int x = pen.X(focus, 0) + (focus == kKosynkaWaste ? kWasteFanDx * std::max(fan - 1, 0) : 0);
+    const int y = pen.Y(focus, 0);
+    if (focus >= kKosynkaFirstColumn && focus <= kKosynkaLastColumn)
+        DrawFocus(pen, x, y, y + ColumnHeight(state, focus, kHitSteps));
+    else
+        DrawFocus(pen, x, y, y + kCardHeight);
 }
 
 Hit HitKosynka(const GameState& state, const TableLayout&, const PointerFacts& facts, int x, int y)
@@ -88,7 +106,7 @@ Hit HitKosynka(const GameState& state, const TableLayout&, const PointerFacts& f
         return PileCard(kKosynkaStock, kKosynkaStock, 0, stock);
     const int wasteTop = TopSlot(state, kKosynkaWaste);
     if (wasteTop >= 0) {
-        const int fan = std::min(wasteTop, facts.kosynkaDrawThree ? 2 : 0);
+        const int fan = KosynkaWasteFan(state, facts.kosynkaDrawThree) - 1;
         const PixelRect rect = CardRect(PlaceX(state, kKosynkaWaste, 0) + kWasteFanDx * fan,
                                         PlaceY(state, kKosynkaWaste, 0) + kWasteFanDy * fan);
         if (rect.Contains(x, y))

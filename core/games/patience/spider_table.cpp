@@ -5,6 +5,7 @@
 #include "core/table/deal_show_kit.h"
 #include "core/table/hit_kit.h"
 #include "core/table/layout_kit.h"
+#include "core/table/pile_focus.h"
 #include "core/table/scene_kit.h"
 
 namespace karvolint::patience {
@@ -42,13 +43,28 @@ void LayoutSpider(GameState& state, TableLayout& layout, const LayoutInputs& inp
 
 void DrawSpider(ScenePen& pen)
 {
+    const GameState& state = pen.state;
+    const int pickedPile = PickedPile(state);
     for (int pile = 0; pile < kSpiderColumns; ++pile)
-        DrawColumn(pen, pile, kSteps);
+        DrawColumn(pen, pile, kSteps, pile == pickedPile ? PickedSlot(state) : kSlots);
     for (int slot = kSlots - 1; slot >= 0; --slot) {
         if (pen.Present(kSpiderStock, slot))
             pen.AtPlace(kSpiderStock, slot, false);
     }
     pen.DrawPresent(kSpiderRuns, kRunSlots, true);
+
+    const int focus = FocusPile(state);
+    if (focus >= 0 && focus < kSpiderColumns) {
+        DrawFocus(pen, pen.X(focus, 0), pen.Y(focus, 0),
+                  pen.Y(focus, 0) + ColumnHeight(state, focus, kHitSteps));
+    } else if (focus == kSpiderStock) {
+        // Around the stock's next deal, or its place when it is empty.
+        int slot = 0;
+        while (slot < kSlots - 1 && !pen.Present(kSpiderStock, slot))
+            ++slot;
+        DrawFocus(pen, pen.X(kSpiderStock, slot), pen.Y(kSpiderStock, slot),
+                  pen.Y(kSpiderStock, slot) + kCardHeight);
+    }
 }
 
 Hit HitSpider(const GameState& state, const TableLayout&, const PointerFacts&, int x, int y)
