@@ -1,5 +1,5 @@
-// karvolint-cli menu-state --game G [--variant V] [--net-role R] [--dealing] [--sender NAME]: the check
-// marks and disabled items that the game menus show with game G on the table, and what choosing the
+// karvolint-cli menu-state --game G [--variant V] [--net-role R] [--dealing] [--redo] [--sender NAME]: the
+// check marks and disabled items that the game menus show with game G on the table, and what choosing the
 // sender item would do.
 
 #include <memory>
@@ -21,6 +21,7 @@ struct MenuStateOptions {
     bool arranging = false;
     bool noRestart = false;
     bool noUndo = false;
+    bool redo = false;
     bool noSave = false;
     std::string sender = "MMGame";
 };
@@ -73,6 +74,7 @@ nlohmann::json MenuState(const MenuStateOptions& options)
     input.deckArrangement = options.arranging;
     input.restartAvailable = !options.noRestart;
     input.undoAvailable = !options.noUndo;
+    input.redoAvailable = options.redo;
     input.saveAvailable = !options.noSave;
     input.sender = sender;
     const MenuDecision decision = DecideGameClick(input);
@@ -119,6 +121,7 @@ static const Registrar reg(
         app.add_flag("--arranging", options->arranging, "The card-sharp's deck arrangement is under way");
         app.add_flag("--no-restart", options->noRestart, "No restart point exists");
         app.add_flag("--no-undo", options->noUndo, "No undo step exists");
+        app.add_flag("--redo", options->redo, "A step taken back can be taken again");
         app.add_flag("--no-save", options->noSave, "The game cannot be saved");
         app.add_option("--sender", options->sender,
                        "Control name of the item chosen or the top menu opened (default MMGame)");

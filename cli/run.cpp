@@ -32,11 +32,24 @@ const Command* HandedOverCommand(int argc, char** argv)
     return nullptr;
 }
 
+// True when the first word is neither an option nor the name of a command.
+bool NamesNoCommand(int argc, char** argv)
+{
+    if (argc < 2 || argv[1][0] == '-')
+        return false;
+    for (const Command& command : Commands()) {
+        if (command.name == argv[1])
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv)
 {
-    CLI::App app{"Karvolint command-line tool: deals, rules, files and benchmarks without a window"};
+    CLI::App app{"Karvolint command-line tool: deals, rules, files and benchmarks without a window",
+                 "karvolint-cli"};
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("karvolint-cli ") + KARVOLINT_VERSION);
     for (const Command& command : Commands()) {
@@ -48,6 +61,11 @@ int RunCommandLine(int argc, char** argv)
     if (argc <= 1) {
         std::cout << app.help();
         return 0;
+    }
+    if (NamesNoCommand(argc, argv)) {
+        std::cerr << "karvolint-cli: there is no command '" << argv[1] << "'\n";
+        std::cout << app.help();
+        return 2;
     }
     try {
         if (const Command* command = HandedOverCommand(argc, argv))

@@ -41,11 +41,15 @@ TEST(CatalogueCli, ListsGamesAndTheMenuTable)
 
 TEST(MenuStateCli, ChecksTheItemAndItsSubmenu)
 {
-    const nlohmann::json json = RunJson("menu-state --game 18 --variant 3 --net-role -1 --dealing");
+    const nlohmann::json json = RunJson("menu-state --game 18 --variant 3 --net-role -1 --dealing --redo");
     ASSERT_TRUE(json.contains("checked"));
     ASSERT_TRUE(json.contains("disabled"));
     EXPECT_EQ(json["checked"], nlohmann::json({125, 121}));
     EXPECT_EQ(json["disabled"], nlohmann::json::array());
+    // With nothing taken back, only the redo item is greyed.
+    const int redo = 16;  // MRedo
+    EXPECT_EQ(RunJson("menu-state --game 18 --variant 3 --net-role -1 --dealing")["disabled"],
+              nlohmann::json({redo}));
 }
 
 TEST(MenuStateCli, NamesTheItemsOfGamesThatCannotBePlayedYet)

@@ -47,7 +47,10 @@ TEST(GreetingCli, VersionNamesTheProgramAndItsVersion)
 {
     const CliRun run = RunCli("--version");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, std::string("karvolint-cli ") + KARVOLINT_VERSION + "\n");
+    std::string expected = "karvolint-cli ";
+    expected += KARVOLINT_VERSION;
+    expected += '\n';
+    EXPECT_EQ(run.out, expected);
 }
 
 }  // namespace

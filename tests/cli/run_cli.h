@@ -22,7 +22,9 @@ inline CliRun RunCli(const std::string& arguments)
 {
     char errPath[] = "/tmp/karvolint-cli-stderr-XXXXXX";
     const int errFd = mkstemp(errPath);
-    const std::string command = std::string(KARVOLINT_CLI) + " " + arguments + " 2>" + errPath;
+    // Built by appending: GCC 12 warns falsely on a chain of + over short literals once inlined.
+    std::string command = KARVOLINT_CLI;
+    command.append(" ").append(arguments).append(" 2>").append(errPath);
     CliRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};

@@ -326,23 +326,23 @@ TEST(KosynkaSaveTest, ADealSavedInTheMiddlePlaysOnExactlyAsBefore)
     EXPECT_EQ(reopened.DealOver(), engine.DealOver());
 }
 
-TEST(KosynkaSaveTest, CountsOfASavedGameAreTakenFromItsCards)
+TEST(KosynkaSaveTest, ASavedGameThatDisagreesWithItselfIsRefusedAndChangesNothing)
 {
     PatienceTable table(kScarf);
     table.Pile(kStock, "2C 3C 4C", kSlots).Pile(7, "KS");
     SnapshotBytes bytes = WriteSnapshot(table.State());
+    PatienceTable restored(kScarf);
+    const GameState before = restored.State();
+
     // A count that claims more cards than lie in the pile would make the next draw reach past them.
     bytes[snapshot::kPileCount + kStock] = kSlots;
-    PatienceTable restored(kScarf);
-    ASSERT_FALSE(ReadSnapshot(bytes, restored.State()).has_value());
-    RefreshAfterRestore(restored.State());
-    EXPECT_EQ(restored.State().PileCount[kStock], 3);
-    restored.settings.KosynkaSdavatKarty = 0;
-    GameEngine& engine = restored.Engine();
-    engine.Apply({ActionKind::ClickTable, kStock, 0});
-    EXPECT_EQ(restored.Names(kWaste), "4C");
+    EXPECT_TRUE(ReadSnapshot(bytes, restored.State()).has_value());
+    EXPECT_EQ(restored.State().Piles, before.Piles);
+    EXPECT_EQ(restored.State().PileCount, before.PileCount);
 
     // A rank beyond the ace is refused as a whole.
+    bytes[snapshot::kPileCount + kStock] = 3;
+    ASSERT_FALSE(ReadSnapshot(bytes, restored.State()).has_value()) << "the mended record is sound";
     bytes[snapshot::kCards + (kStock * kSlots) * snapshot::kCardBytes + 1] = kRanks;
     EXPECT_TRUE(ReadSnapshot(bytes, restored.State()).has_value());
 }

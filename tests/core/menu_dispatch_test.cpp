@@ -350,8 +350,9 @@ TEST(GamePlayability, AGameWithoutAnEngineIsDisabledAndFallsBackToPlainDurak)
             EXPECT_FALSE(GameItemPlayable(item)) << MenuItemName(item);
         }
     }
-    if (row.submenu >= 0)
+    if (row.submenu >= 0) {
         EXPECT_FALSE(GameItemPlayable(row.submenu)) << MenuItemName(row.submenu);
+    }
     for (GameVariant variant = 0; variant < kMaxVariants; ++variant) {
         if (!row.HasVariant(variant))
             continue;

@@ -158,7 +158,9 @@ TEST(SpiderStockTest, NoColumnGrowsPastItsLastSlot)
 TEST(SpiderRunTest, AFinishedRunLeavesItsColumnAtOnce)
 {
     PatienceTable table(kSpider, kSpiderOneSuit);
-    FullTable(table).Pile(kSpiderStock, "").Pile(0, std::string("9S ") + kKingToTwo, 1).Pile(1, "AS");
+    std::string column = "9S ";
+    column += kKingToTwo;
+    FullTable(table).Pile(kSpiderStock, "").Pile(0, column, 1).Pile(1, "AS");
     GameEngine& engine = table.Engine();
     engine.Apply({ActionKind::Drag, 1, 0, 0});
     EXPECT_EQ(table.Names(0), "9S") << "the card under the run is turned up";

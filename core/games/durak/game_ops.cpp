@@ -2,6 +2,7 @@
 
 #include "core/games/durak/czech/engine.h"
 #include "core/games/durak/czech/match.h"
+#include "core/games/durak/czech/rules.h"
 #include "core/games/durak/czech/table.h"
 #include "core/games/durak/deal.h"
 #include "core/games/durak/deal_end.h"
@@ -64,7 +65,7 @@ constexpr GameOps kCzechOps = [] {
     ops.cardsInPlay = CzechCardsInPlay;
     ops.points = czech::CzechPoints;
     ops.restore = ForgetPassingCards;
-    ops.positionRules = &kDurakPositionRules;
+    ops.positionRules = &czech::kCzechPositionRules;
     return ops;
 }();
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/games/durak/pile_kinds.h"
 #include "core/games/durak/pile_roles.h"
 #include "core/games/durak/variants.h"
 #include "core/table/state.h"
@@ -29,6 +30,15 @@ inline constexpr int Line = AttackRow;
 // Copies of the cards on the line, in the order played, for the card-tracking window.
 inline constexpr int PlayLog = BeatenAttack;
 // The card sharper's swaps are logged in CheatLog, as in the other Durak games.
+
+// A restored position is checked as a Durak one, except that the log holds copies of the line.
+constexpr PositionRules CzechPositionRules()
+{
+    PositionRules rules = DurakPositionRules();
+    rules.kinds[PlayLog] = PileKind::Copies;
+    return rules;
+}
+inline constexpr PositionRules kCzechPositionRules = CzechPositionRules();
 
 // The suit to follow is the user's trump entry: set to the suit of every card played and changed by
 // a suit order; kNoTrump before the first card.
