@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <unordered_set>
+#include <vector>
 
 #include "core/games/catalogue.h"
 #include "core/games/engine.h"
@@ -31,20 +31,77 @@ constexpr int kCheckHeight = 600;
 std::uint64_t Fingerprint(const GameState& state, bool over)
 {
     std::uint64_t hash = over ? 1 : 0;
-    const auto mix = [&hash](int value) {
-        hash = hash * 1099511628211ULL ^ static_cast<std::uint64_t>(value + 7);
+    const auto mix = [&hash](std::uint64_t word) { hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL; };
+    // Card codes and counts fit a byte each, so eight of them are folded in with one multiply.
+    std::uint64_t word = 0;
+    int bytes = 0;
+    const auto add = [&](int value) {
+        word = word << 8 | static_cast<std::uint8_t>(value + 1);
+        if (++bytes == 8) {
+            mix(word);
+            word = 0;
+            bytes = 0;
+        }
     };
     for (int pile = 0; pile < kPiles; ++pile) {
         const int count = state.PileCount[static_cast<std::size_t>(pile)];
-        mix(count);
+        add(count);
         for (int i = 0; i < std::clamp(count, 0, kSlots); ++i)
-            mix(SlotPresent(state, pile, i) ? SlotCardCode(state, pile, i) : -1);
+            add(SlotPresent(state, pile, i) ? SlotCardCode(state, pile, i) : -1);
     }
+    mix(word ^ static_cast<std::uint64_t>(bytes));
     for (int value : {state.TurnPlayer, state.Defender, state.LayPending, state.ShiftMode, state.BoutResult,
                       state.StatusCode, state.ButtonCode, state.ChoiceState})
-        mix(value);
-    return hash;
+        mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)));
+    return hash ^ hash >> 29;
 }
+
+// The positions a deal has passed through, by fingerprint: open addressing in one array, since a
+// deal adds a few dozen and the set is asked after every action.
+class SeenPositions {
+public:
+    explicit SeenPositions(std::uint64_t first) { Insert(first); }
+
+    // True when the fingerprint is new.
+    bool Insert(std::uint64_t fingerprint)
+    {
+        if ((size_ + 1) * 2 > slots_.size())
+            Grow();
+        if (fingerprint == kEmpty) {
+            const bool fresh = !holdsEmpty_;
+            holdsEmpty_ = true;
+            return fresh;
+        }
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = fingerprint & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == fingerprint)
+                return false;
+            if (slots_[i] == kEmpty) {
+                slots_[i] = fingerprint;
+                ++size_;
+                return true;
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint64_t kEmpty = 0;
+
+    void Grow()
+    {
+        std::vector<std::uint64_t> old(slots_.size() * 2, kEmpty);
+        old.swap(slots_);
+        size_ = 0;
+        for (const std::uint64_t fingerprint : old) {
+            if (fingerprint != kEmpty)
+                Insert(fingerprint);
+        }
+    }
+
+    std::vector<std::uint64_t> slots_ = std::vector<std::uint64_t>(64, kEmpty);
+    std::size_t size_ = 0;
+    bool holdsEmpty_ = false;
+};
 
 class SeatPlayer {
 public:
@@ -239,7 +296,7 @@ SimulationReport Simulate(const SimulationOptions& options)
             makeEngine(EngineDeps{*state, settings, engineRng, stage, run});
         engine->StartDeal();
         ++report.deals;
-        std::unordered_set<std::uint64_t> seen{Fingerprint(*state, engine->DealOver())};
+        SeenPositions seen(Fingerprint(*state, engine->DealOver()));
         int idle = 0;
         int actions = 0;
         bool broken = false;
@@ -266,7 +323,7 @@ SimulationReport Simulate(const SimulationOptions& options)
                 break;
             }
             // Progress is a position not seen before in this deal; going round in a circle is none.
-            idle = seen.insert(Fingerprint(*state, engine->DealOver())).second ? 0 : idle + 1;
+            idle = seen.Insert(Fingerprint(*state, engine->DealOver())) ? 0 : idle + 1;
             if (idle >= kStallActions || actions >= kMostActionsPerDeal) {
                 ++report.stalls;
                 Note(report, "deal " + std::to_string(deal) + " stalled: " + Rows(*state));
@@ -303,7 +360,7 @@ SimulationReport PlayOn(GameState& state, const SimulationOptions& options, int 
         entry->ops->engine(EngineDeps{state, options.settings, engineRng, stage, run});
     engine->Resume();
     report.deals = 1;
-    std::unordered_set<std::uint64_t> seen{Fingerprint(state, engine->DealOver())};
+    SeenPositions seen(Fingerprint(state, engine->DealOver()));
     int idle = 0;
     while (!engine->DealOver() && report.actions < maxActions) {
         const Action action = seat.Choose(*engine, state, idle > 0);
@@ -318,7 +375,7 @@ SimulationReport PlayOn(GameState& state, const SimulationOptions& options, int 
             Note(report, problem + " after " + DescribeAction(state, action));
             break;
         }
-        idle = seen.insert(Fingerprint(state, engine->DealOver())).second ? 0 : idle + 1;
+        idle = seen.Insert(Fingerprint(state, engine->DealOver())) ? 0 : idle + 1;
         if (idle >= kStallActions) {
             ++report.stalls;
             Note(report, "stalled: " + Rows(state));

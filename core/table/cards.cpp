@@ -33,20 +33,56 @@ void ExchangeBlock(Slots& slots, int end, int cards)
 // The passes of the shuffle on the slot numbers rather than on the cards: exchanging single bytes
 // with a block size known at compile time keeps the largest shuffle the settings allow within a
 // few milliseconds.
+//
+// The positions come from the generator four at a time: each of the four states is one multiply-add
+// of the state before them, so they do not wait on each other, and the chain of states (the slow
+// part, a multiply at every draw) is walked a quarter as often. The draws and their order are the
+// generator's own, one before the first step and one after each.
 template <int kCards>
 void ShufflePositions(std::array<std::uint8_t, kDeckSize>& order, Rng& rng, int passes)
 {
-    // The generator is worked on a copy: a byte written to `order` may alias anything, so the
-    // caller's generator would be stored and loaded again at every step.
-    Rng local = rng;
-    int position = local.Below(kDeckSize);
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int step = 0; step < kDeckSize; ++step) {
+    constexpr std::uint64_t a1 = Rng::kMultiplier;
+    constexpr std::uint64_t c1 = 1;
+    constexpr std::uint64_t a2 = a1 * a1;
+    constexpr std::uint64_t c2 = a1 * c1 + 1;
+    constexpr std::uint64_t a3 = a2 * a1;
+    constexpr std::uint64_t c3 = a1 * c2 + 1;
+    constexpr std::uint64_t a4 = a3 * a1;
+    constexpr std::uint64_t c4 = a1 * c3 + 1;
+    static_assert(kDeckSize % 4 == 0, "a pass is a whole number of batches");
+    const auto below = [](std::uint64_t state) {
+        return static_cast<int>(static_cast<std::uint32_t>((state >> 32) & 0x7FFFFFFFu) %
+                                static_cast<std::uint32_t>(kDeckSize));
+    };
+
+    constexpr int kLast = kDeckSize - 1;
+    // With single cards every step exchanges the last slot, so it is kept out of the array.
+    std::uint8_t last = order[kLast];
+    const auto step = [&](int position) {
+        if constexpr (kCards == 1) {
+            if (position != kLast)
+                std::swap(last, order[static_cast<std::size_t>(position)]);
+        } else {
             ExchangeBlock(order, std::max(position, kCards - 1), kCards);
-            position = local.Below(kDeckSize);
         }
+    };
+
+    std::uint64_t state = a1 * rng.State() + c1;  // the draw before the first step
+    const int steps = passes * kDeckSize;
+    for (int k = 0; k < steps; k += 4) {
+        const std::uint64_t s1 = a1 * state + c1;
+        const std::uint64_t s2 = a2 * state + c2;
+        const std::uint64_t s3 = a3 * state + c3;
+        const std::uint64_t s4 = a4 * state + c4;
+        step(below(state));
+        step(below(s1));
+        step(below(s2));
+        step(below(s3));
+        state = s4;
     }
-    rng = local;
+    if constexpr (kCards == 1)
+        order[kLast] = last;
+    rng.SetState(state);
 }
 
 }  // namespace

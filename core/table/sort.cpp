@@ -91,49 +91,109 @@ bool Matches(const GameState& state, int pile, int slot, CardKey key)
     return card.present && card.suit == key.suit && card.rank == key.rank;
 }
 
+// Where each card comes in the selection order (its first key), or kNotPicked. Hands are sorted
+// after nearly every move, with the same few trumps and options all deal long (the user's hand one
+// way, the computers' another), so the last orders built are kept.
+constexpr std::uint8_t kNotPicked = 0xFF;
+using SelectionIndex = std::array<std::uint8_t, kDeckSize>;
+
+const SelectionIndex& SelectionIndexOf(int trump, bool bySuit, const RankRows& rows,
+                                       const SortOptions& options)
+{
+    struct Cached {
+        bool valid = false;
+        int trump = 0;
+        bool bySuit = false;
+        RankRows rows{};
+        std::array<int, kSuits> suitOrder{};
+        SelectionIndex index{};
+    };
+    constexpr int kKept = 4;
+    thread_local std::array<Cached, kKept> kept;
+    thread_local int next = 0;
+    for (const Cached& cached : kept) {
+        if (cached.valid && cached.trump == trump && cached.bySuit == bySuit &&
+            cached.suitOrder == options.SuitOrder && cached.rows.other == rows.other &&
+            cached.rows.trumps == rows.trumps)
+            return cached.index;
+    }
+    Cached& cached = kept[static_cast<std::size_t>(next)];
+    next = (next + 1) % kKept;
+    std::array<CardKey, kDeckSize> keys{};
+    const int keyCount = SelectionOrder(keys, trump, bySuit, rows, options);
+    cached.index.fill(kNotPicked);
+    for (int k = 0; k < keyCount; ++k) {
+        const CardKey key = keys[static_cast<std::size_t>(k)];
+        std::uint8_t& at = cached.index[static_cast<std::size_t>(CardCode(key.suit, key.rank))];
+        if (at == kNotPicked)
+            at = static_cast<std::uint8_t>(k);
+    }
+    cached.valid = true;
+    cached.trump = trump;
+    cached.bySuit = bySuit;
+    cached.rows = rows;
+    cached.suitOrder = options.SuitOrder;
+    return cached.index;
+}
+
 // Every picked card goes to the cursor, which walks from the front (or, mirrored, from the back)
-// of slots first..last. A scan starts at the cursor: the slots behind it are placed already.
-void Order(GameState& state, int pile, int first, int last, bool backward, const CardKey* keys, int keyCount,
-           bool duplicates)
+// of slots first..last: the cards are picked in the selection order, each card swapped with the
+// one at the cursor. Cards that the order does not pick stay behind the cursor, in the order the
+// swaps leave them. Each card lies once, so the cards of the pile are taken in order of their place
+// in the selection instead of walking every key of the deck.
+void OrderSingle(GameState& state, int pile, int first, int last, bool backward, const SelectionIndex& index)
+{
+    struct Picked {
+        std::uint8_t place;
+        std::uint8_t code;
+    };
+    std::array<Picked, kSlots> picked;
+    std::array<std::int8_t, kDeckSize> at;  // read only for cards present in the range
+    std::uint64_t seen = 0;
+    int count = 0;
+    for (int i = first; i <= last; ++i) {
+        if (!SlotPresent(state, pile, i))
+            continue;
+        const int code = SlotCardCode(state, pile, i);
+        at[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(i);
+        // A damaged pile may hold a card twice; like every card, it is picked once.
+        const std::uint64_t bit = std::uint64_t{1} << code;
+        const std::uint8_t place = index[static_cast<std::size_t>(code)];
+        if (place != kNotPicked && (seen & bit) == 0)
+            picked[static_cast<std::size_t>(count++)] = {place, static_cast<std::uint8_t>(code)};
+        seen |= bit;
+    }
+    std::sort(picked.begin(), picked.begin() + count,
+              [](const Picked& a, const Picked& b) { return a.place < b.place; });
+    int cursor = backward ? last : first;
+    for (int k = 0; k < count; ++k) {
+        const int code = picked[static_cast<std::size_t>(k)].code;
+        const int i = at[static_cast<std::size_t>(code)];
+        if (backward ? i > cursor : i < cursor)
+            continue;
+        if (SlotPresent(state, pile, cursor))
+            at[static_cast<std::size_t>(SlotCardCode(state, pile, cursor))] = static_cast<std::int8_t>(i);
+        at[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(cursor);
+        SwapWithinPile(state, pile, i, backward ? cursor-- : cursor++);
+    }
+}
+
+// The same walk for piles that may hold a card more than once: every copy of a picked card is
+// gathered before the next key.
+void OrderWithCopies(GameState& state, int pile, int first, int last, bool backward, const CardKey* keys,
+                     int keyCount)
 {
     int cursor = backward ? last : first;
-    if (!duplicates) {
-        // Each card lies once: where each card lies is looked up instead of scanned for, and the
-        // cards end exactly where the scan would put them.
-        std::array<std::int8_t, kDeckSize> at;
-        at.fill(static_cast<std::int8_t>(kNoSlot));
-        for (int i = first; i <= last; ++i) {
-            if (SlotPresent(state, pile, i))
-                at[static_cast<std::size_t>(SlotCardCode(state, pile, i))] = static_cast<std::int8_t>(i);
-        }
-        for (int k = 0; k < keyCount; ++k) {
-            const int code = CardCode(keys[k].suit, keys[k].rank);
-            const int i = at[static_cast<std::size_t>(code)];
-            if (i == kNoSlot || (backward ? i > cursor : i < cursor))
-                continue;
-            if (SlotPresent(state, pile, cursor))
-                at[static_cast<std::size_t>(SlotCardCode(state, pile, cursor))] = static_cast<std::int8_t>(i);
-            at[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(cursor);
-            SwapWithinPile(state, pile, i, backward ? cursor-- : cursor++);
-        }
-        return;
-    }
     for (int k = 0; k < keyCount; ++k) {
         if (backward) {
             for (int i = cursor; i >= first; --i) {
-                if (!Matches(state, pile, i, keys[k]))
-                    continue;
-                SwapWithinPile(state, pile, i, cursor--);
-                if (!duplicates)
-                    break;
+                if (Matches(state, pile, i, keys[k]))
+                    SwapWithinPile(state, pile, i, cursor--);
             }
         } else {
             for (int i = cursor; i <= last; ++i) {
-                if (!Matches(state, pile, i, keys[k]))
-                    continue;
-                SwapWithinPile(state, pile, i, cursor++);
-                if (!duplicates)
-                    break;
+                if (Matches(state, pile, i, keys[k]))
+                    SwapWithinPile(state, pile, i, cursor++);
             }
         }
     }
@@ -188,10 +248,16 @@ int SortHand(GameState& state, int pile, const SortOptions& options)
     if ((pile >= kUserHand && pile <= kLastComputerHand) || pile == kExtraHand) {
         const bool user = pile == kUserHand;
         const RankRows& rows = options.TrumpSuitOrOld == kSortByGameRank ? *rule.gameRanks : kNaturalRows;
-        std::array<CardKey, kDeckSize> keys{};
-        const int keyCount = SelectionOrder(keys, trump, user && options.SortSuit, rows, options);
+        const bool bySuit = user && options.SortSuit;
         const bool backward = user && options.TrumpLeftOrRight == 1;
-        Order(state, pile, first, count - 1, backward, keys.data(), keyCount, rule.duplicates);
+        if (rule.duplicates) {
+            std::array<CardKey, kDeckSize> keys{};
+            const int keyCount = SelectionOrder(keys, trump, bySuit, rows, options);
+            OrderWithCopies(state, pile, first, count - 1, backward, keys.data(), keyCount);
+        } else {
+            OrderSingle(state, pile, first, count - 1, backward,
+                        SelectionIndexOf(trump, bySuit, rows, options));
+        }
     }
     if (rule.joker && options.PokerJokerZamenyaet && pile < kJokerHands)
         state.JokerSlot[static_cast<std::size_t>(pile)] = JokerSlotOf(state, pile);

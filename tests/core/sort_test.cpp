@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/persist/settings.h"
 #include "core/table/card_names.h"
+#include "core/table/cards.h"
 
 namespace karvolint {
 namespace {
@@ -215,6 +218,49 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"NineTablePile", kGameNine, 2, kNoTrump, {}, "6S -- AH", "6S -- AH", 0},
         SortCase{"NineHand", kGameNine, 1, kNoTrump, {}, "6S -- AH", "AH 6S --", 2}),
     [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+// A game of one deck looks each card of the hand up in the selection order; a game of two decks
+// scans the hand for every key of the order. On hands without copies both must leave every card and
+// mark in the same slot, whatever the options and trump, and however the options change from one
+// sort to the next.
+TEST(SortAgreementTest, OneDeckAndTwoDeckOrdersAgreeOnHandsWithoutCopies)
+{
+    Rng rng(2026);
+    const std::array<int, 5> piles = {0, 1, 3, 5, 10};
+    const std::array<int, 3> orders = {kSortBySuit, kSortByDeckRank, kSortByGameRank};
+    for (int round = 0; round < 3000; ++round) {
+        SortOptions options;
+        options.TrumpLeftOrRight = rng.Below(2);
+        options.SortSuit = rng.Below(2) == 1;
+        options.TrumpView = rng.Below(2) == 1;
+        options.TrumpSuitOrOld = orders[static_cast<std::size_t>(rng.Below(3))];
+        for (int i = kSuits - 1; i > 0; --i)
+            std::swap(options.SuitOrder[static_cast<std::size_t>(i)],
+                      options.SuitOrder[static_cast<std::size_t>(rng.Below(i + 1))]);
+        auto one = std::make_unique<GameState>();
+        one->GameId = kGameDurak;
+        for (int& trump : one->PlayerTrump)
+            trump = rng.Below(kSuits + 1) - 1;
+        const int pile = piles[static_cast<std::size_t>(rng.Below(static_cast<int>(piles.size())))];
+        Deck deck;
+        ShuffleDeck(deck, rng, round, 0, 3);
+        const int cards = rng.Below(25);
+        for (int k = 0; k < cards; ++k) {
+            const int slot = rng.Below(kSlots);
+            if (SlotPresent(*one, pile, slot))
+                continue;
+            PileSlot(*one, pile, slot) = deck.slots[static_cast<std::size_t>(k)];
+            SlotMarkAt(*one, pile, slot) = static_cast<std::uint8_t>(rng.Below(2));
+        }
+        auto two = std::make_unique<GameState>(*one);
+        two->GameId = kGameBigDurak;
+        const GameState before = *one;
+        EXPECT_EQ(SortHand(*one, pile, options), SortHand(*two, pile, options));
+        ASSERT_EQ(one->Piles[static_cast<std::size_t>(pile)], two->Piles[static_cast<std::size_t>(pile)])
+            << "round " << round << ": " << ShowPile(before, pile, kSlots);
+        ASSERT_EQ(one->SlotMark, two->SlotMark) << "round " << round;
+    }
+}
 
 class SortStateTest : public ::testing::Test {
 protected:
