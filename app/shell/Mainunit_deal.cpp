@@ -192,13 +192,9 @@ void TFormMain::TablePressed(int x, int y, bool rightButton, Qt::KeyboardModifie
     event.x = x;
     event.y = y;
     event.shift = modifiers & Qt::ShiftModifier;
+    // A card or run lifted by the press comes with the timeline as a drag picture, which the
+    // table moves with the pointer until the release.
     PlayTimeline(session_->PointerDown(event));
-    // A card lifted by the press follows the pointer until the release.
-    const PointerState& pointer = session_->Pointer();
-    if (pointer.dragging) {
-        table_->BeginDrag(pointer.sourcePile, pointer.sourceSlot);
-        table_->MoveFlight(pointer.drag.x, pointer.drag.y);
-    }
 }
 
 void TFormMain::ShowRaisedCard()
@@ -214,8 +210,6 @@ void TFormMain::TableMoved(int x, int y, bool)
     event.y = y;
     const Cursor cursor = session_->PointerMove(event);
     table_->setCursor(cursor == Cursor::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (const PointerState& pointer = session_->Pointer(); pointer.dragging)
-        table_->MoveFlight(pointer.drag.x, pointer.drag.y);
     ShowRaisedCard();
 }
 

@@ -178,16 +178,6 @@ void TableView::BeginFlight(int image, bool turned, int fromPile, int fromSlot)
     }
 }
 
-void TableView::BeginDrag(int pile, int slot)
-{
-    for (const DrawOp& op : scene_.ops) {
-        if (op.pile == pile && op.slot == slot && op.kind == DrawKind::Card) {
-            BeginFlight(op.faceUp ? op.image : backImage_, false, pile, slot);
-            return;
-        }
-    }
-}
-
 void TableView::SetRaisedCard(int pile, int slot)
 {
     if (pile == raisedPile_ && slot == raisedSlot_)

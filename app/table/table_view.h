@@ -55,9 +55,6 @@ public:
     // none.
     void SetRaisedCard(int pile, int slot);
 
-    // A card of the scene dragged by the pointer: it leaves its place and follows MoveFlight.
-    void BeginDrag(int pile, int slot);
-
     // A run lifted by the press that is under way: `run` draws it where it lay, and it follows the
     // pointer until the button is released.
     void BeginDrag(const Scene& run);
