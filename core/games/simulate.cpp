@@ -28,32 +28,38 @@ constexpr int kCheckHeight = 600;
 
 // Everything an action can change, folded into one number: an action that leaves it alone made no
 // progress.
+// Each slot's card is weighed by a number of its own, so that a pile is summed without one slot
+// waiting on the one before it.
+constexpr std::array<std::uint64_t, kSlots> kSlotWeights = [] {
+    std::array<std::uint64_t, kSlots> weights{};
+    std::uint64_t weight = 0x9E3779B97F4A7C15ULL;
+    for (std::uint64_t& w : weights) {
+        w = weight | 1;
+        weight = weight * 0xD6E8FEB86659FD93ULL + 0x632BE59BD9B4E019ULL;
+    }
+    return weights;
+}();
+
 std::uint64_t Fingerprint(const GameState& state, bool over)
 {
     std::uint64_t hash = over ? 1 : 0;
-    const auto mix = [&hash](std::uint64_t word) { hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL; };
-    // Card codes and counts fit a byte each, so eight of them are folded in with one multiply.
-    std::uint64_t word = 0;
-    int bytes = 0;
-    const auto add = [&](int value) {
-        word = word << 8 | static_cast<std::uint8_t>(value + 1);
-        if (++bytes == 8) {
-            mix(word);
-            word = 0;
-            bytes = 0;
-        }
+    const auto mix = [&hash](std::uint64_t value) {
+        hash = (hash ^ value) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 32;
     };
     for (int pile = 0; pile < kPiles; ++pile) {
         const int count = state.PileCount[static_cast<std::size_t>(pile)];
-        add(count);
-        for (int i = 0; i < std::clamp(count, 0, kSlots); ++i)
-            add(SlotPresent(state, pile, i) ? SlotCardCode(state, pile, i) : -1);
+        std::uint64_t sum = static_cast<std::uint64_t>(static_cast<std::uint32_t>(count));
+        for (int i = 0; i < std::clamp(count, 0, kSlots); ++i) {
+            const std::uint64_t card = SlotPresent(state, pile, i) ? SlotCardCode(state, pile, i) + 2 : 1;
+            sum += card * kSlotWeights[static_cast<std::size_t>(i)];
+        }
+        mix(sum);
     }
-    mix(word ^ static_cast<std::uint64_t>(bytes));
     for (int value : {state.TurnPlayer, state.Defender, state.LayPending, state.ShiftMode, state.BoutResult,
                       state.StatusCode, state.ButtonCode, state.ChoiceState})
         mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)));
-    return hash ^ hash >> 29;
+    return hash;
 }
 
 // The positions a deal has passed through, by fingerprint: open addressing in one array, since a
