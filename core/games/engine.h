@@ -172,6 +172,9 @@ public:
     virtual void Apply(const Action& action) = 0;
     // What the game's computer player would do in the user's seat, when the game has one.
     virtual std::optional<Action> ComputerChoice(Rng& rng) { return std::nullopt; }
+    // The suit a plain player holds back while the button offers another way out (the trumps of
+    // Durak), kNoTrump where no suit is worth more than the others.
+    virtual int HeldBackSuit() const { return kNoTrump; }
     // What is wrong with the position (cards lost or doubled, counts against cards, the game's
     // limits), or an empty string.
     virtual std::string CheckPosition() const = 0;

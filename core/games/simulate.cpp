@@ -124,7 +124,7 @@ private:
         return legal[static_cast<std::size_t>(rng_.Below(static_cast<int>(legal.size())))];
     }
     Action Odd(const GameState& state);
-    static Action Greedy(const GameState& state, const std::vector<Action>& legal);
+    static Action Greedy(const GameState& state, const std::vector<Action>& legal, int heldBack);
 
     SeatPolicy policy_;
     Rng& rng_;
@@ -146,14 +146,14 @@ Action SeatPlayer::Odd(const GameState& state)
     return {ActionKind::ClickTable, pile, count > 0 ? rng_.Below(count) : kNoSlot};
 }
 
-// The lowest card the rules accept, trumps counting above every other suit; a trump is kept while
-// the button may be pressed instead.
-Action SeatPlayer::Greedy(const GameState& state, const std::vector<Action>& legal)
+// The lowest card the rules accept, the held-back suit (Durak's trumps) counting above every other;
+// such a card is kept while the button may be pressed instead.
+Action SeatPlayer::Greedy(const GameState& state, const std::vector<Action>& legal, int heldBack)
 {
     const Action* best = nullptr;
     int bestKey = 0;
     bool mayPress = false;
-    const int trump = state.PlayerTrump[kUser];
+    const int trump = heldBack;
     for (const Action& action : legal) {
         mayPress = mayPress || action.kind == ActionKind::PressButton;
         if (action.kind != ActionKind::PlayCard || action.pile != kUser || action.slot < 0 ||
@@ -196,7 +196,7 @@ Action SeatPlayer::Choose(GameEngine& engine, const GameState& state, bool repea
             if (std::optional<Action> choice = engine.ComputerChoice(rng_))
                 return *choice;
         }
-        return Greedy(state, legal);
+        return Greedy(state, legal, engine.HeldBackSuit());
     }
     if (std::optional<Action> choice = engine.ComputerChoice(rng_))
         return *choice;

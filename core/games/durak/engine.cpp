@@ -153,6 +153,7 @@ public:
     std::vector<Action> LegalActions() const override;
     void Apply(const Action& action) override;
     std::optional<Action> ComputerChoice(Rng& rng) override;
+    int HeldBackSuit() const override { return flow_->state.PlayerTrump[kUser]; }
 
     std::bitset<kPiles> ShownPiles() const override
     {
