@@ -2,6 +2,7 @@
 // with the mouse onto the attacking card he means. A card that may cover it does so; one that may
 // not goes back, the table stays as it was and the status line says why.
 
+#include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 
@@ -109,12 +110,25 @@ protected:
 
     std::string Row(int pile) const { return PileNames(window_->State(), pile); }
 
+    // Whether the two mood faces of the status bar are in view.
+    bool FacesShown() const
+    {
+        bool shown = true;
+        for (const char* name : {"MoodFace0", "MoodFace1"}) {
+            const auto* face = window_->statusBar()->findChild<QLabel*>(QString::fromLatin1(name));
+            EXPECT_NE(face, nullptr) << name;
+            shown = shown && face && face->isVisible();
+        }
+        return shown;
+    }
+
     testing::WindowFolders folders_;
     std::unique_ptr<TFormMain> window_;
 };
 
 TEST_F(DragCoverTest, ARefusedDropChangesNothingAndSaysWhyThenTheCardCoversTheOneItWasDroppedOn)
 {
+    ASSERT_TRUE(FacesShown());
     // 9S does not beat 8C, the first card.
     Drag("9S", "8C");
     EXPECT_EQ(Row(AttackRow), "8C 8S");
@@ -123,6 +137,10 @@ TEST_F(DragCoverTest, ARefusedDropChangesNothingAndSaysWhyThenTheCardCoversTheOn
     const LanguageTexts texts = LoadLanguage(folders_.folders.programFolder, kLanguageRussian);
     EXPECT_EQ(window_->statusBar()->currentMessage(),
               QString::fromStdString(Text(texts, durak::kTextDoesNotBeat)));
+    // The note stands alone in the status line: the faces go with the panels, and come back after.
+    EXPECT_FALSE(FacesShown());
+    window_->statusBar()->clearMessage();
+    EXPECT_TRUE(FacesShown());
 
     // It beats 8S, the second: that one is covered, and comes first as the covered cards do.
     Drag("9S", "8S");
