@@ -88,6 +88,24 @@ TEST_F(ResumeWindowTest, TheDealLeftAtCloseIsOnTheTableAtTheNextStart)
     EXPECT_EQ(next.State().PileCount[1] + next.State().PileCount[durak::AttackRow], 6);
 }
 
+TEST_F(ResumeWindowTest, ADealTakenUpAndLeftAgainComesBackAgain)
+{
+    const GameState left = LeaveADeal();
+    {
+        TFormMain second(folders_.folders);
+        second.StartTable();
+        second.Player().FastForward();
+        ASSERT_EQ(second.State().Piles, left.Piles);
+        second.close();
+    }
+    EXPECT_TRUE(ExitSaveExists());
+    TFormMain third(folders_.folders);
+    third.StartTable();
+    third.Player().FastForward();
+    EXPECT_EQ(third.State().Piles, left.Piles);
+    EXPECT_EQ(third.State().PileCount, left.PileCount);
+}
+
 TEST_F(ResumeWindowTest, AFreshStartDealsAnewAndGivesTheOldDealUp)
 {
     LeaveADeal();
