@@ -432,6 +432,9 @@ void TFormMain::TakeUpRestoredGame(bool replayOpening)
     dealUnderWay_ = true;
     handsOpen_ = false;
     UpdateCaption();
+    // The IQ and the counts belong to the game now on the table; a deal taken up brings no new deal
+    // that would show them.
+    RefreshStatusBar();
     ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
     PlayTimeline(session_->TakeUp(CurrentLayoutInputs(), replayOpening));
 }

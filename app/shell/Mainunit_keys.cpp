@@ -123,6 +123,11 @@ void TFormMain::OpenMenuBar()
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // The menu bar watches the window for Alt on its way to the short cuts, and on its release
+    // would only highlight itself; this window opens the first menu instead, as F10 does.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt &&
+        QApplication::activeWindow() == this && !QApplication::activeModalWidget() && !MenuHasKeys())
+        return true;
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (!keyEvent) {
         // A click between the press and release of Alt makes it a modifier, not a menu key.
@@ -145,7 +150,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     }
     if (!key.isAutoRepeat())
         altAlone_ = key.key() == Qt::Key_Alt;
-    // Alt alone belongs to this window: the menu bar's own handling would only highlight it.
+    // Alt alone belongs to this window, its press as well as its release.
     if (key.key() == Qt::Key_Alt)
         return true;
     if (HandleKey(key))

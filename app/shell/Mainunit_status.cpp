@@ -81,11 +81,16 @@ void TFormMain::BuildStatusBar()
         statusBar()->addWidget(panel, i == 0 ? 1 : 0);
         statusPanels_[i] = panel;
     }
-    for (QLabel*& face : faceLabels_) {
+    for (std::size_t i = 0; i < faceLabels_.size(); ++i) {
+        QLabel*& face = faceLabels_[i];
         face = new QLabel(statusBar());
+        face->setObjectName(QStringLiteral("MoodFace%1").arg(i));
         face->setFixedSize(16, 16);
         face->hide();
     }
+    // A note in the status line hides the panels but not the faces, which stand on their own: they
+    // go with the panels and come back with them.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this] { Timer1Timer(); });
 }
 
 QLabel* TFormMain::StatusPanel(int index) const
@@ -99,7 +104,8 @@ void TFormMain::Timer1Timer()
 {
     // Runs with the status clock, once a second: the faces change only with the animated smiley or
     // a new status line, and only what changed is set, so that an idle window repaints nothing.
-    const bool faces = statusLine_.facesShown && state_.GameOnTable;
+    const bool faces =
+        statusLine_.facesShown && state_.GameOnTable && statusBar()->currentMessage().isEmpty();
     for (QLabel* face : faceLabels_)
         face->setVisible(faces);
     if (!faces)

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/table/art/card_art.h"
 #include "app/table/table_view.h"
@@ -84,8 +85,11 @@ void VictoryAnimation::Tick()
         Stop();
         return;
     }
-    const int width = table_->width();
-    const int height = table_->height();
+    // The cards are placed over the table as its layout sees it, and drawn as large as the table
+    // paints its own; rounded up, so that the waves reach the far edges of a grown table too.
+    const double scale = table_->TableScale();
+    const int width = static_cast<int>(std::ceil(table_->width() / scale));
+    const int height = static_cast<int>(std::ceil(table_->height() / scale));
     if (style_ == VictoryStyle::Scatter) {
         for (int i = 0; i < kScatterRestEvery; ++i)
             DrawCard(VictoryScatterCard(rng_, width, height));
@@ -108,12 +112,18 @@ void VictoryAnimation::Tick()
 void VictoryAnimation::DrawCard(const VictoryCard& card)
 {
     const QImage& face = table_->Art().Card(CardImageIndex(CardFromCode(card.code), deckStyle_));
+    const double scale = table_->TableScale();
     {
         QPainter p(&canvas_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(scale, scale);
         p.drawImage(QPoint(card.x, card.y), face);
     }
     ++cardsDrawn_;
-    update(QRect(card.x, card.y, kCardWidth, kCardHeight));
+    // One pixel more on every side covers what smooth scaling lets spill over the edges.
+    update(QRectF(card.x * scale, card.y * scale, kCardWidth * scale, kCardHeight * scale)
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1));
 }
 
 void VictoryAnimation::paintEvent(QPaintEvent* event)

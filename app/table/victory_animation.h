@@ -4,6 +4,7 @@
 // next. It is a transparent child of the table that lets every press through to it; the window stops
 // it on the next press on the table and when a top menu opens, and it stops by itself after
 // kVictorySeconds. A timer paces the drawing, so the window stays responsive all the while.
+// On a table painted larger than its layout the cards are painted larger by the same factor.
 
 #include <QElapsedTimer>
 #include <QImage>

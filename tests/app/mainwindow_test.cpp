@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "core/games/catalogue.h"
 #include "core/games/durak/pile_roles.h"
 #include "core/persist/store.h"
+#include "tests/app/window_folders.h"
 
 namespace karvolint {
 namespace {
@@ -22,25 +22,12 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(data_.isValid());
-        folders_.programFolder = KARVOLINT_SOURCE_DIR;
-        folders_.dataFolder = data_.path().toStdString();
         // A player who has chosen Russian already, so the system locale of the test machine does not
         // decide the language.
-        SettingsStore store(folders_.dataFolder);
-        StoreMemory memory;
-        ASSERT_TRUE(LoadAtStart(store, memory).Ok());
-        ASSERT_TRUE(ChangeSetting(store, memory, SettingId::Language, 0).Ok());
-        ASSERT_TRUE(ChangeSetting(store, memory, SettingId::FirstRunDone, 1).Ok());
+        folders_.Preset({{SettingId::Language, 0}, {SettingId::FirstRunDone, 1}});
     }
 
-    Settings StoredSettings() const
-    {
-        SettingsStore store(folders_.dataFolder);
-        StoreMemory memory;
-        EXPECT_TRUE(LoadAtStart(store, memory).Ok());
-        return memory.settings;
-    }
+    Settings StoredSettings() const { return folders_.Stored(); }
 
     static std::vector<int> CheckedGameItems(const TFormMain& window)
     {
@@ -51,8 +38,7 @@ protected:
         return checked;
     }
 
-    QTemporaryDir data_;
-    StartFolders folders_;
+    testing::WindowFolders folders_;
 };
 
 // A menu caption as the user reads it, without its accelerator mark.
@@ -63,7 +49,7 @@ QString Plain(const QAction* action)
 
 TEST_F(MainWindowTest, MenuHasEveryDesignedTopMenuInOrder)
 {
-    TFormMain window(folders_);
+    TFormMain window(folders_.folders);
     const QList<QAction*> top = window.menuBar()->actions();
     QStringList visible;
     for (QAction* action : top)
@@ -85,7 +71,7 @@ TEST_F(MainWindowTest, MenuHasEveryDesignedTopMenuInOrder)
 
 TEST_F(MainWindowTest, ChoosingAGameChecksItAndItsSubmenuAndNamesItInTheTitle)
 {
-    TFormMain window(folders_);
+    TFormMain window(folders_.folders);
     EXPECT_EQ(window.windowTitle(), QString("Karvolint"));
 
     window.MenuItem(menu::MMTransferTwo_wsigns)->trigger();
@@ -105,7 +91,7 @@ TEST_F(MainWindowTest, ChoosingAGameChecksItAndItsSubmenuAndNamesItInTheTitle)
 TEST_F(MainWindowTest, ChosenGameAndWindowSizeAreRememberedForTheNextStart)
 {
     {
-        TFormMain window(folders_);
+        TFormMain window(folders_.folders);
         window.MenuItem(menu::MMTransferTwo_wsigns)->trigger();
         window.resize(800, 600);
         window.close();
@@ -116,7 +102,7 @@ TEST_F(MainWindowTest, ChosenGameAndWindowSizeAreRememberedForTheNextStart)
     EXPECT_EQ(stored.WindowWidth, 800);
     EXPECT_EQ(stored.WindowHeight, 600);
 
-    TFormMain next(folders_);
+    TFormMain next(folders_.folders);
     EXPECT_EQ(next.State().GameId, 18);
     EXPECT_EQ(next.State().GameVariant, 3);
     EXPECT_EQ(next.size(), QSize(800, 600));
@@ -124,7 +110,7 @@ TEST_F(MainWindowTest, ChosenGameAndWindowSizeAreRememberedForTheNextStart)
 
 TEST_F(MainWindowTest, ChoosingAGameDealsItAndNewDealsAgain)
 {
-    TFormMain window(folders_);
+    TFormMain window(folders_.folders);
     window.MenuItem(menu::MMThrowUp_s)->trigger();
     // Plain Durak for two: six cards each, the rest in the talon. A computer that attacks first
     // has already led one of its six.
@@ -144,7 +130,7 @@ TEST_F(MainWindowTest, ChoosingAGameDealsItAndNewDealsAgain)
 
 TEST_F(MainWindowTest, LanguageMenuSwitchesEveryCaptionAndStoresTheChoice)
 {
-    TFormMain window(folders_);
+    TFormMain window(folders_.folders);
     window.MenuItem(menu::English)->trigger();
     EXPECT_EQ(window.CurrentSettings().Language, 1);
     EXPECT_EQ(StoredSettings().Language, 1);
@@ -156,7 +142,7 @@ TEST_F(MainWindowTest, LanguageMenuSwitchesEveryCaptionAndStoresTheChoice)
 
 TEST_F(MainWindowTest, F9GoesFromGermanToRussianThenToEnglish)
 {
-    TFormMain window(folders_);
+    TFormMain window(folders_.folders);
     window.MenuItem(menu::German)->trigger();
     ASSERT_EQ(window.CurrentSettings().Language, 2);
     window.SwitchLanguageByKey();
@@ -178,7 +164,7 @@ TEST_F(MainWindowTest, F9GoesFromGermanToRussianThenToEnglish)
 // each time it opens, and the plain games keep a plain button.
 TEST_F(MainWindowTest, TheActionButtonOffersItsDropDownOnlyInBelieveAndPokerfool)
 {
-    TFormMain window(folders_);
+    TFormMain window(folders_.folders);
     auto* button = qobject_cast<ButtonMove*>(window.MoveButton());
     ASSERT_NE(button, nullptr);
     window.MenuItem(menu::MMThrowUp_bl)->trigger();

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/shell/Mainunit.h"
 #include "app/table/timeline_player.h"
@@ -149,21 +151,72 @@ TEST_F(MenusKeysTest, EscapeThatClosesAMenuLeavesTheWindowShown)
     EXPECT_TRUE(window.isMinimized());
 }
 
-TEST_F(MenusKeysTest, F10OpensTheMenuBarAndAltWithAKeyOpensNothing)
+TEST_F(MenusKeysTest, F10AndAltAloneOpenTheMenuBarAndAltWithALetterOnlyItsMenu)
 {
     TFormMain window(folders_.folders);
+    // English, so that the letters of the menus are keys Qt Test can type.
+    window.SubRussianMenuClick(kLanguageEnglish);
     Activate(window);
-    // Alt held while another key is typed is a modifier, not a menu key.
-    QTest::keyPress(&window, Qt::Key_Alt);
-    QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
-    QTest::keyRelease(&window, Qt::Key_Alt);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QMenu* first = window.MenuItem(menu::MMGame)->menu();
+    // The second top menu, reached by its own letter, so that it cannot be mistaken for the menu
+    // that Alt alone opens.
+    QAction* second = window.menuBar()->actions().at(1);
+    ASSERT_NE(second->menu(), nullptr);
+    ASSERT_NE(second->menu(), first);
+    const QKeySequence accelerator = QKeySequence::mnemonic(second->text());
+    ASSERT_EQ(accelerator.count(), 1) << second->text().toStdString();
+    const auto letter = static_cast<Qt::Key>(accelerator[0].key());
 
-    QApplication::setActiveWindow(&window);
-    QTest::keyClick(&window, Qt::Key_F10);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activePopupWidget(), window.MenuItem(menu::MMGame)->menu());
+    struct KeysCase {
+        const char* name;
+        std::function<void()> type;
+        QMenu* opened;
+    };
+    const std::vector<KeysCase> cases = {
+        {"F10", [&window] { QTest::keyClick(&window, Qt::Key_F10); }, first},
+        {"Alt alone",
+         [&window] {
+             QTest::keyPress(&window, Qt::Key_Alt);
+             QTest::keyRelease(&window, Qt::Key_Alt);
+         },
+         first},
+        // Alt held while another key is typed is a modifier, not a menu key.
+        {"Alt with a key of no menu",
+         [&window] {
+             QTest::keyPress(&window, Qt::Key_Alt);
+             QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+             QTest::keyRelease(&window, Qt::Key_Alt);
+         },
+         nullptr},
+        // The letter opens its menu, and the release of Alt that follows does not open another.
+        {"Alt with a menu's letter",
+         [&window, letter] {
+             QTest::keyPress(&window, Qt::Key_Alt);
+             QTest::keyClick(&window, letter, Qt::AltModifier);
+             QTest::keyRelease(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                 : static_cast<QWidget*>(&window),
+                               Qt::Key_Alt);
+         },
+         second->menu()},
+        // A click between the press and the release makes Alt a modifier too.
+        {"Alt with a click",
+         [&window] {
+             QTest::keyPress(&window, Qt::Key_Alt);
+             QTest::mouseClick(window.centralWidget(), Qt::LeftButton, Qt::AltModifier, QPoint(5, 5));
+             QTest::keyRelease(&window, Qt::Key_Alt);
+         },
+         nullptr},
+    };
+    for (const KeysCase& keys : cases) {
+        // Each case starts from the table with the keyboard, no menu open or highlighted.
+        CloseMenus();
+        QApplication::setActiveWindow(&window);
+        window.centralWidget()->setFocus();
+        ASSERT_FALSE(window.menuBar()->hasFocus()) << keys.name;
+        keys.type();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), keys.opened) << keys.name;
+    }
     CloseMenus();
 }
 

@@ -1,11 +1,13 @@
 // Resume where you left: the deal left unfinished at close is on the table again at the next start,
 // unless the player asked for a fresh start; a new deal gives the old one up.
 
-#include <QTemporaryDir>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <string>
 
 #include "app/shell/Mainunit.h"
 #include "app/table/timeline_player.h"
@@ -13,64 +15,60 @@
 #include "core/games/durak/pile_roles.h"
 #include "core/persist/resume.h"
 #include "core/persist/store.h"
+#include "tests/app/window_folders.h"
 
 namespace karvolint {
 namespace {
 
+// The status bar's panels of the opponent, the IQ and the counts.
+std::array<std::string, 3> StatusTexts(const TFormMain& window)
+{
+    std::array<std::string, 3> texts;
+    for (int i = 0; i < 3; ++i)
+        texts[static_cast<std::size_t>(i)] = window.StatusPanel(i)->text().toStdString();
+    return texts;
+}
+
 class ResumeWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(data_.isValid());
-        ASSERT_TRUE(temp_.isValid());
-        oldTemp_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", temp_.path().toUtf8());
-        folders_.programFolder = KARVOLINT_SOURCE_DIR;
-        folders_.dataFolder = data_.path().toStdString();
-        Change(SettingId::Language, 0);
-        Change(SettingId::FirstRunDone, 1);
-    }
-    void TearDown() override { qputenv("TMPDIR", oldTemp_); }
+    void SetUp() override { folders_.Preset({{SettingId::Language, 0}, {SettingId::FirstRunDone, 1}}); }
 
-    void Change(SettingId id, int value)
-    {
-        SettingsStore store(folders_.dataFolder);
-        StoreMemory memory;
-        ASSERT_TRUE(LoadAtStart(store, memory).Ok());
-        ASSERT_TRUE(ChangeSetting(store, memory, id, value).Ok());
-    }
+    void Change(SettingId id, int value) { folders_.Preset({{id, value}}); }
 
-    // Deals plain Durak, plays nothing and closes the window: the deal is left unfinished.
-    GameState LeaveADeal()
+    // Deals plain Durak, plays nothing and closes the window: the deal is left unfinished. The
+    // status bar it showed is kept in `shown`.
+    GameState LeaveADeal(std::array<std::string, 3>* shown = nullptr)
     {
-        TFormMain window(folders_);
+        TFormMain window(folders_.folders);
         window.MenuItem(menu::MMThrowUp_s)->trigger();
         window.Player().FastForward();
         const GameState left = window.State();
+        if (shown)
+            *shown = StatusTexts(window);
         window.close();
         return left;
     }
 
     bool ExitSaveExists()
     {
-        SettingsStore store(folders_.dataFolder);
+        SettingsStore store(folders_.folders.dataFolder);
         StoreMemory memory;
         EXPECT_TRUE(LoadAtStart(store, memory).Ok());
         return std::filesystem::exists(AutoSaveFile(SavedGamePlaces{store, memory}, AutoSave::Exit));
     }
 
-    QTemporaryDir data_;
-    QTemporaryDir temp_;
-    QByteArray oldTemp_;
-    StartFolders folders_;
+    testing::WindowFolders folders_;
 };
 
 TEST_F(ResumeWindowTest, TheDealLeftAtCloseIsOnTheTableAtTheNextStart)
 {
-    const GameState left = LeaveADeal();
+    std::array<std::string, 3> shown;
+    const GameState left = LeaveADeal(&shown);
     ASSERT_TRUE(ExitSaveExists());
+    ASSERT_FALSE(shown[1].empty());
+    ASSERT_FALSE(shown[2].empty());
 
-    TFormMain next(folders_);
+    TFormMain next(folders_.folders);
     next.StartTable();
     next.Player().FastForward();
     EXPECT_TRUE(next.State().GameOnTable);
@@ -78,6 +76,8 @@ TEST_F(ResumeWindowTest, TheDealLeftAtCloseIsOnTheTableAtTheNextStart)
     EXPECT_EQ(next.State().Piles, left.Piles);
     EXPECT_EQ(next.State().PileCount, left.PileCount);
     EXPECT_EQ(next.State().TurnPlayer, left.TurnPlayer);
+    // The IQ and the counts are there at once, not only from the next deal on.
+    EXPECT_EQ(StatusTexts(next), shown);
     // Taken up once, it is not offered again; the deal now lives on in this window.
     EXPECT_FALSE(ExitSaveExists());
 
@@ -88,6 +88,24 @@ TEST_F(ResumeWindowTest, TheDealLeftAtCloseIsOnTheTableAtTheNextStart)
     EXPECT_EQ(next.State().PileCount[1] + next.State().PileCount[durak::AttackRow], 6);
 }
 
+TEST_F(ResumeWindowTest, ADealTakenUpAndLeftAgainComesBackAgain)
+{
+    const GameState left = LeaveADeal();
+    {
+        TFormMain second(folders_.folders);
+        second.StartTable();
+        second.Player().FastForward();
+        ASSERT_EQ(second.State().Piles, left.Piles);
+        second.close();
+    }
+    EXPECT_TRUE(ExitSaveExists());
+    TFormMain third(folders_.folders);
+    third.StartTable();
+    third.Player().FastForward();
+    EXPECT_EQ(third.State().Piles, left.Piles);
+    EXPECT_EQ(third.State().PileCount, left.PileCount);
+}
+
 TEST_F(ResumeWindowTest, AFreshStartDealsAnewAndGivesTheOldDealUp)
 {
     LeaveADeal();
@@ -95,7 +113,7 @@ TEST_F(ResumeWindowTest, AFreshStartDealsAnewAndGivesTheOldDealUp)
     Change(SettingId::AvtoDistribution, 1);
     GameState second;
     {
-        TFormMain next(folders_);
+        TFormMain next(folders_.folders);
         next.StartTable();
         next.Player().FastForward();
         EXPECT_TRUE(next.State().GameOnTable);
@@ -109,7 +127,7 @@ TEST_F(ResumeWindowTest, AFreshStartDealsAnewAndGivesTheOldDealUp)
     }
     // The deal of the second run was left unfinished too: that one comes back.
     Change(SettingId::StartFresh, 0);
-    TFormMain third(folders_);
+    TFormMain third(folders_.folders);
     third.StartTable();
     third.Player().FastForward();
     EXPECT_TRUE(third.State().GameOnTable);

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include "app/shell/window_geometry.h"
 #include "core/persist/store.h"
 #include "core/shell/shell_texts.h"
+#include "tests/app/window_folders.h"
 
 namespace karvolint {
 namespace {
@@ -53,27 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StartSafetyTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(data_.isValid());
-        folders_.programFolder = KARVOLINT_SOURCE_DIR;
-        folders_.dataFolder = data_.path().toStdString();
-    }
-
     // A player who has chosen Russian, so that the system locale does not decide the language.
     void StoreSettings(std::initializer_list<std::pair<SettingId, int>> values)
     {
-        SettingsStore store(folders_.dataFolder);
-        StoreMemory memory;
-        ASSERT_TRUE(LoadAtStart(store, memory).Ok());
-        ASSERT_TRUE(ChangeSetting(store, memory, SettingId::Language, 0).Ok());
-        ASSERT_TRUE(ChangeSetting(store, memory, SettingId::FirstRunDone, 1).Ok());
-        for (const auto& [id, value] : values)
-            ASSERT_TRUE(ChangeSetting(store, memory, id, value).Ok());
+        windowFolders_.Preset({{SettingId::Language, 0}, {SettingId::FirstRunDone, 1}});
+        windowFolders_.Preset(values);
     }
 
-    QTemporaryDir data_;
-    StartFolders folders_;
+    testing::WindowFolders windowFolders_;
+    StartFolders& folders_ = windowFolders_.folders;
 };
 
 TEST_F(StartSafetyTest, AStoredWindowOfThirtyTwoThousandPixelsOpensWithinTheScreen)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/table/table_view.h"
 #include "app/table/timeline_player.h"
 #include "app/table/victory_animation.h"
+#include "core/table/layout.h"
 #include "core/table/stage.h"
 
 namespace karvolint {
@@ -103,6 +105,36 @@ TEST_F(VictoryAnimationTest, PressesReachTheTableBeneath)
     animation_->Start(1, 3);
     // The window finds the widget under a press this way; the celebration is never it.
     EXPECT_EQ(table_.childAt(100, 100), nullptr);
+}
+
+// On a table painted larger than its layout the cards are as large as the table's own: the first
+// card of the first wave lies at the left edge, as wide as a card at the table's factor.
+TEST_F(VictoryAnimationTest, CardsGrowWithTheTable)
+{
+    table_.resize(1000, 700);
+    for (const double scale : {1.0, 2.0, 2.75}) {
+        table_.SetTableScale(scale);
+        VictoryAnimation animation(&table_, [this] { return nowMs_; });
+        animation.Start(0, 5);
+        ASSERT_EQ(animation.Style(), VictoryStyle::Wave);
+        QElapsedTimer guard;
+        guard.start();
+        while (animation.CardsDrawn() == 0 && guard.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_EQ(animation.CardsDrawn(), 1u) << scale;
+        const QImage cards = animation.grab().toImage();
+        int left = cards.width();
+        int right = -1;
+        for (int y = 0; y < cards.height(); ++y)
+            for (int x = 0; x < cards.width(); ++x)
+                if (qAlpha(cards.pixel(x, y)) > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_EQ(left, 0) << scale;
+        EXPECT_NEAR(right + 1, kCardWidth * scale, 1.0) << scale;
+        animation.Stop();
+    }
 }
 
 // Grabs the table a moment into each style, so that a person can look at both.

@@ -25,6 +25,14 @@ public:
         state_.FirstBoutDone = 1;
     }
 
+    // A position grown from one the program has dealt, so that every field the deal set stays;
+    // the piles are then rewritten with the ones below.
+    explicit DurakPosition(const GameState& dealt) : game_(dealt.GameId), subVariant_(dealt.GameVariant)
+    {
+        options_.ExtraPlayers = dealt.ExtraPlayers;
+        state_ = dealt;
+    }
+
     DurakPosition& Pile(int pile, std::string_view names)
     {
         const auto cards = CardsFromNames(names);
