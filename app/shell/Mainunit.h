@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -111,6 +112,9 @@ public:
     TableView& Table() const { return *table_; }
     // The action button, as a click on it does.
     void ButtonMoveClick();
+    // "Номер расклада": deals the deal of that number anew, as a new deal would, where the game on
+    // the table numbers its deals; otherwise nothing happens.
+    void DealByNumber(DealNumber number);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -122,7 +126,10 @@ private:
     // Makes the game the one on the table, clears what its reset asks for and refreshes the title
     // and the menu checks.
     void PutGameOnTable(GameId gameId, GameVariant gameVariant, ScoreReset scoreReset);
-    void StartNewDeal();
+    // A new deal shuffled with `seed`; without one, with the calendar time in seconds.
+    void StartNewDeal(std::optional<std::int64_t> seed = std::nullopt);
+    // Asks for a deal number and deals that deal.
+    void AskDealNumber();
     // The window's size, side and the Domino offsets the table is laid out with.
     LayoutInputs CurrentLayoutInputs() const;
     // Composes the table from the state and shows it.

@@ -30,6 +30,7 @@
 #include <QUrl>
 
 #include "app/dialogs/Aboutunit.h"
+#include "app/dialogs/Dealnumberunit.h"
 #include "app/dialogs/Endunit.h"
 #include "app/dialogs/SaveDialogs.h"
 #include "app/dialogs/Tablenameunit.h"
@@ -321,13 +322,13 @@ void TFormMain::PutGameOnTable(GameId gameId, GameVariant gameVariant, ScoreRese
     ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
 }
 
-void TFormMain::StartNewDeal()
+void TFormMain::StartNewDeal(std::optional<std::int64_t> seed)
 {
     FinishPlayback();
     // The deal left at the last close is given up for this one.
     DiscardExitSave(Places());
     NewDealInputs inputs;
-    inputs.seed = QDateTime::currentSecsSinceEpoch();
+    inputs.seed = seed.value_or(QDateTime::currentSecsSinceEpoch());
     inputs.networkGame = netRole_ != -1;
     handsOpen_ = false;
     TableSession::DealAnswer dealt = session_->Deal(inputs, CurrentLayoutInputs());
@@ -338,6 +339,8 @@ void TFormMain::StartNewDeal()
     buttonMove_->hide();
     gamePanels_->Apply(-1, PanelVisibility{});
     dealUnderWay_ = true;
+    // The title names the new deal's number.
+    UpdateCaption();
     for (DealCue cue : dealt.cues) {
         if (cue == DealCue::AllowTableShortcuts)
             keys_.shortcutsAllowed = true;
@@ -414,6 +417,30 @@ void TFormMain::RedoMove()
         return;
     }
     TakeUpRestoredGame(false);
+}
+
+void TFormMain::AskDealNumber()
+{
+    if (!session_->NumberedDeals())
+        return;
+    TFormDealNumber dialog(texts_, session_->DealNumberOnTable(), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Number())
+        return;
+    DealByNumber(*dialog.Number());
+}
+
+void TFormMain::DealByNumber(DealNumber number)
+{
+    FinishPlayback();
+    if (!session_->NumberedDeals() || netRole_ != -1)
+        return;
+    // The deal on the table is given up for the chosen one exactly as for a new deal.
+    const NewGameDecision decision = DecideNewGame(MenuInputFor(menu::MNewGame));
+    if (decision.dealStart == DealStart::NewDeal)
+        CountAbandoned();
+    session_->RenewGame(decision.dealStart == DealStart::NewDeal ? decision.scoreReset : ScoreReset::None);
+    StartNewDeal(static_cast<std::int64_t>(number));
+    Redraw();
 }
 
 void TFormMain::TakeUpRestoredGame(bool replayOpening)

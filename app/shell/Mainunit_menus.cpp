@@ -321,6 +321,7 @@ void TFormMain::GameSaveLoad(int tag)
     constexpr int kTagOpen = 2;
     constexpr int kTagSave = 3;
     constexpr int kTagRedo = 4;
+    constexpr int kTagDealNumber = 5;
     FinishPlayback();
     switch (tag) {
         case kTagUndo:
@@ -331,6 +332,9 @@ void TFormMain::GameSaveLoad(int tag)
             return;
         case kTagRedo:
             RedoMove();
+            return;
+        case kTagDealNumber:
+            AskDealNumber();
             return;
         case kTagOpen: {
             std::error_code ignored;

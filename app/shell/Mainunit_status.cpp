@@ -171,6 +171,7 @@ void TFormMain::UpdateCaption()
     const std::string playerName = Cp1251ToUtf8(player.name);
     input.playerName = playerName;
     input.iq = player.iq;
+    input.dealNumber = session_->DealNumberOnTable();
     const QString title = FromUtf8(BuildTitle(texts_, input));
     // The task bar shows the window title. With no game on the table the title is empty, and the
     // window manager would show nothing at all, so the program's name stands in for it.

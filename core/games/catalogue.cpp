@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, kMenuItemCount> kMenuItemNames = {
     /*   0 */ "MMGame", "MMDurak", "MMSolitaires", "MMSolitaires2", "MMOtherGame",
     /*   5 */ "MMFortune", "MMLibrary", "MMNetwork", "MMHelp", "MNewGame",
     /*  10 */ "MRestartGame", "MUndo", "MLoadGame", "MSaveGame", "MPomoshnik",
-    /*  15 */ "MMRezerv", "MRedo", "MMRezerv", "MMRezerv", "MMRezerv",
+    /*  15 */ "MMRezerv", "MRedo", "MDealNumber", "MMRezerv", "MMRezerv",
     /*  20 */ "MMRezerv", "MMRezerv", "MMRezerv", "MMRezerv", "MMRezerv",
     /*  25 */ "MProperties", "MTabName", "MLanguage", "Russian", "English",
     /*  30 */ "German", "MMRezerv", "MMRezerv", "MMRezerv", "MExit",
@@ -163,6 +163,10 @@ struct Row {
     constexpr Row KeyPiles(std::uint32_t piles) const
     {
         return With([piles](GameEntry& g) { g.table.keyPiles = piles; });
+    }
+    constexpr Row NumberedDeals() const
+    {
+        return With([](GameEntry& g) { g.table.numberedDeals = true; });
     }
     constexpr Row RunSpacing(int px) const
     {
@@ -654,7 +658,8 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
     /* 61 */
     Patience(MenuGroup::Solitaires, 180, &patience::kKosynkaOps)
         .Cards(52)
-        .KeyPiles(patience::kKosynkaKeyPiles),
+        .KeyPiles(patience::kKosynkaKeyPiles)
+        .NumberedDeals(),
     /* 62 */ Patience(MenuGroup::Solitaires2, 181).Cards(52),
     /* 63 */ Patience(MenuGroup::Solitaires2, 182).Cards(52),
     /* 64 */ Patience(MenuGroup::Solitaires2, 183).Cards(36),
@@ -693,7 +698,8 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .NoFaces()
         .FreshCounters(kSpiderFreshCount)
         .RunSpacing(18)
-        .KeyPiles(patience::kSpiderKeyPiles),
+        .KeyPiles(patience::kSpiderKeyPiles)
+        .NumberedDeals(),
     /* 90 */
     VariantPatience(MenuGroup::Solitaires, 212, {213, 214}, &patience::kMemoryOps)
         .VariantTitles(VariantTitle::Trailing, kMemoryVariantTitles)
@@ -796,7 +802,7 @@ bool IsGameMenuIndex(int index)
 
 bool IsReservedPlace(int index)
 {
-    return index == 15 || (index >= 17 && index <= 24) || (index >= 31 && index <= 33);
+    return index == 15 || (index >= 18 && index <= 24) || (index >= 31 && index <= 33);
 }
 
 std::string_view MenuItemName(int index)

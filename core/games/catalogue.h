@@ -150,6 +150,9 @@ struct TableFacts {
     // The piles the arrow keys move the keyboard's focus over (bit p for pile p); none for a game
     // played without it.
     std::uint32_t keyPiles = 0;
+    // Every deal is dealt from a new deck by its number alone; the window shows the number, and the
+    // user can enter one to deal that deal again.
+    bool numberedDeals = false;
 };
 
 // One game of the catalogue: where it stands in the menu, what its family brings to the shared
@@ -206,8 +209,8 @@ inline constexpr int kLastDurakMenuIndex = 157;
 // The top menus whose opening runs MMGameClick: MMGame to MMFortune.
 inline constexpr int kLastGameTopMenu = 5;
 
-// The MenuItems index of every control, named as the control. The reserved places 15..24 and 31..33
-// all hold the same hidden MMRezerv item; MMRezerv names the first of them.
+// The MenuItems index of every control, named as the control. The reserved places 15, 18..24 and
+// 31..33 all hold the same hidden MMRezerv item; MMRezerv names the first of them.
 namespace menu {
 inline constexpr int MMGame = 0;
 inline constexpr int MMDurak = 1;
@@ -226,6 +229,7 @@ inline constexpr int MSaveGame = 13;
 inline constexpr int MPomoshnik = 14;
 inline constexpr int MMRezerv = 15;
 inline constexpr int MRedo = 16;
+inline constexpr int MDealNumber = 17;
 inline constexpr int MProperties = 25;
 inline constexpr int MTabName = 26;
 inline constexpr int MLanguage = 27;

@@ -68,6 +68,9 @@ void EnableFileCommands(MenuDecision& decision, const MenuInput& input)
     SetEnabled(decision, menu::MRedo, menu::MRedo,
                input.redoAvailable && !input.deckArrangement && input.netRole < 0);
     SetEnabled(decision, menu::MSaveGame, menu::MSaveGame, input.saveAvailable);
+    // A numbered deal is dealt on this machine alone: never in a network game.
+    SetEnabled(decision, menu::MDealNumber, menu::MDealNumber,
+               GameRow(input.gameId).table.numberedDeals && !input.deckArrangement && input.netRole < 0);
     SetEnabled(decision, menu::MNewGame, menu::MNewGame, input.netRole != 0);
     if (input.netRole == 0) {
         SetEnabled(decision, menu::MRestartGame, menu::MSaveGame, false);

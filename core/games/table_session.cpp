@@ -86,6 +86,7 @@ void TableSession::TakeStoredGame(GameId id, GameVariant variant, int extraPlaye
 {
     engine_.reset();
     history_.Clear();
+    dealNumber_.reset();
     state_.GameId = id;
     state_.GameVariant = variant;
     state_.ExtraPlayers = extraPlayers;
@@ -99,6 +100,7 @@ void TableSession::ChooseGame(GameId id, GameVariant variant, ScoreReset reset)
 {
     engine_.reset();
     history_.Clear();
+    dealNumber_.reset();
     // The chosen game starts on an empty table: nothing of the last game's cards stays in sight,
     // even while the new deal waits for a network partner.
     state_.PileCount.fill(0);
@@ -146,6 +148,7 @@ TableSession::DealAnswer TableSession::Deal(const NewDealInputs& inputs, const L
         return answer;
     answer.dealt = true;
     history_.Clear();
+    dealNumber_ = NumberedDeals() ? std::optional<DealNumber>(DealNumberOfSeed(inputs.seed)) : std::nullopt;
     for (DealCue cue : result.cues) {
         switch (cue) {
             case DealCue::ComputeLayout:
@@ -173,9 +176,18 @@ LoadResult TableSession::Load(SnapshotSource source, const SavedGamePlaces& plac
     if (source == SnapshotSource::Undo)
         return Undo(places, inputs);
     LoadResult loaded = LoadSnapshot(state_, source, places, inputs);
-    if (loaded.ok)
+    if (loaded.ok) {
         history_.Clear();
+        // A restart goes back to the start of the same deal; a file holds a deal of unknown number.
+        if (source != SnapshotSource::Restart)
+            dealNumber_.reset();
+    }
     return loaded;
+}
+
+bool TableSession::NumberedDeals() const
+{
+    return GameRow(state_.GameId).table.numberedDeals;
 }
 
 void TableSession::BeforeUserMove(const GameState& before)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/games/catalogue.h"
@@ -16,6 +17,7 @@
 #include "core/persist/saved_games.h"
 #include "core/persist/settings.h"
 #include "core/table/deal_animation.h"
+#include "core/table/deal_number.h"
 #include "core/table/layout.h"
 #include "core/table/new_deal.h"
 #include "core/table/pointer.h"
@@ -86,6 +88,14 @@ public:
     LoadResult Undo(const SavedGamePlaces& places, const LoadInputs& inputs);
     LoadResult Redo(const SavedGamePlaces& places, const LoadInputs& inputs);
     const UndoHistory& History() const { return history_; }
+
+    // ---- The deal's number ----
+
+    // The game on the table deals numbered deals (its catalogue row says so).
+    bool NumberedDeals() const;
+    // The number of the deal on the table, nothing when its game numbers no deals or the position
+    // came from a file, whose deal is not known by its number.
+    std::optional<DealNumber> DealNumberOnTable() const { return dealNumber_; }
 
     // The window changed its size: the table is laid out again.
     Timeline Resize(const LayoutInputs& layout);
@@ -174,6 +184,7 @@ private:
     std::function<void(const GameState&)> beforeUserMove_;
     std::function<void(const GameState&)> recordMove_;
     UndoHistory history_;
+    std::optional<DealNumber> dealNumber_;
     std::function<void(const GameState&)> restartPoint_;
     DealEndHook dealEndTest_;
     std::function<int()> minutesRunning_;

@@ -15,6 +15,7 @@ constexpr int kPlayerLeadText = 503;
 constexpr int kNetworkText = 504;
 constexpr int kRankLeadText = 1028;
 constexpr int kRankTitleText = 1029;
+constexpr int kDealNumberLeadText = 1272;
 
 constexpr std::array<int, 8> kRankThresholds = {190, 150, 130, 90, 70, 50, 25, 0};
 
@@ -70,6 +71,10 @@ std::string BuildTitle(const LanguageTexts& texts, const TitleInput& input)
         title += Text(texts, kGameNameText + input.gameId);
     }
     AppendVariantPart(title, texts, input.gameId, input.gameVariant);
+    if (input.dealNumber) {
+        title += Text(texts, kDealNumberLeadText);
+        title += std::to_string(*input.dealNumber);
+    }
     title += Text(texts, input.netRole != -1 ? kNetworkText : kEmptyPartText);
     title += Text(texts, kPlayerLeadText);
     title += input.playerName;

@@ -12,6 +12,12 @@ void ShuffleWithSettings(GameState& state, DealContext& context)
                 ShufflePassesInUse(context.settings));
 }
 
+void ShuffleByNumber(GameState& state, DealContext& context)
+{
+    state.Deck = Deck{};
+    ShuffleDeck(state.Deck, context.rng, context.seed, kNumberedDealBlock, kNumberedDealPasses);
+}
+
 int DealRun(GameState& state, int pile, int first, int count)
 {
     int dealt = 0;

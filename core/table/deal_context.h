@@ -23,6 +23,13 @@ struct DealContext {
 // The deck is not rebuilt, so the second order differs from the first.
 void ShuffleWithSettings(GameState& state, DealContext& context);
 
+// The shuffle of a numbered deal: a new deck, shuffled from the seed in the one way that never
+// changes (one card at a time, kNumberedDealPasses passes), whatever the deck held before and
+// whatever the shuffle settings say. The seed alone then decides the order, on any machine.
+inline constexpr int kNumberedDealBlock = 0;
+inline constexpr int kNumberedDealPasses = 600;
+void ShuffleByNumber(GameState& state, DealContext& context);
+
 // Deals `count` cards from the deck into slots first .. first + count - 1 of `pile`, stopping early
 // when the deck runs out, and returns the number dealt.
 int DealRun(GameState& state, int pile, int first, int count);

@@ -65,7 +65,10 @@ NewDealResult NewDeal(GameState& state, const Settings& settings, Rng& rng, Deal
     ClearTable(state);
 
     DealContext context{settings, rng, inputs.seed};
-    ShuffleWithSettings(state, context);
+    if (GameRow(state.GameId).table.numberedDeals)
+        ShuffleByNumber(state, context);
+    else
+        ShuffleWithSettings(state, context);
     FindGame(state.GameId)->ops->deal(state, context);
     state.CardsInPlayCount = CardsInPlay(state.GameId, state.GameVariant, settings);
     // Every game leaves its counts equal to its cards, whatever its deal counted along the way.

@@ -29,7 +29,8 @@ enum class DealCue : std::uint8_t {
 };
 
 struct NewDealInputs {
-    // The seed of the shuffle: the program passes the calendar time in whole seconds.
+    // The seed of the shuffle: the program passes the calendar time in whole seconds, or the number
+    // the user entered for a game whose deals are numbered.
     std::int64_t seed = 0;
     // A network game shows its deal only after both sides agree.
     bool networkGame = false;

@@ -45,11 +45,15 @@ TEST(MenuStateCli, ChecksTheItemAndItsSubmenu)
     ASSERT_TRUE(json.contains("checked"));
     ASSERT_TRUE(json.contains("disabled"));
     EXPECT_EQ(json["checked"], nlohmann::json({125, 121}));
-    EXPECT_EQ(json["disabled"], nlohmann::json::array());
-    // With nothing taken back, only the redo item is greyed.
+    // Durak numbers no deals, so only the deal number item is greyed.
+    const int dealNumber = 17;  // MDealNumber
+    EXPECT_EQ(json["disabled"], nlohmann::json({dealNumber}));
+    // With nothing taken back, the redo item is greyed too.
     const int redo = 16;  // MRedo
     EXPECT_EQ(RunJson("menu-state --game 18 --variant 3 --net-role -1 --dealing")["disabled"],
-              nlohmann::json({redo}));
+              nlohmann::json({redo, dealNumber}));
+    EXPECT_EQ(RunJson("menu-state --game 61 --net-role -1 --dealing --redo")["disabled"],
+              nlohmann::json::array());
 }
 
 TEST(MenuStateCli, NamesTheItemsOfGamesThatCannotBePlayedYet)

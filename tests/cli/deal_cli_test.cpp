@@ -72,6 +72,20 @@ TEST(DealCliTest, TheSameSeedGivesTheSameDeal)
     EXPECT_NE(RunJson("deal --game 8 --seed 9"), RunJson("deal --game 8 --seed 10"));
 }
 
+TEST(DealCliTest, APatienceDealDependsOnItsNumberAlone)
+{
+    // The number the window shows for a Kosynka or Spider deal, entered here, gives that deal: the
+    // shuffle settings do not change it, and a seed beyond 32 bits is the deal of its low bits.
+    for (const std::string game : {"--game 61", "--game 89 --variant 2"}) {
+        const nlohmann::json dealt = RunJson("deal " + game + " --seed 1765950123");
+        EXPECT_EQ(RunJson("deal " + game + " --seed 1765950123 --set ShufflePasses=7 --set ShuffleBlock=3"),
+                  dealt)
+            << game;
+        EXPECT_EQ(RunJson("deal " + game + " --seed 6060917419"), dealt) << game;
+        EXPECT_NE(RunJson("deal " + game + " --seed 1765950124"), dealt) << game;
+    }
+}
+
 TEST(DealCliTest, SettingsChangeTheDeal)
 {
     const nlohmann::json json = RunJson("deal --game 0 --seed 1 --set DeckSize=52 --set Zanachka=2");

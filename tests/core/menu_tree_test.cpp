@@ -50,8 +50,8 @@ TEST(MenuTree, TopLevelStandsInDesignedOrder)
 TEST(MenuTree, FixedMenusHoldTheirItemsInOrder)
 {
     EXPECT_EQ(ChildNames(NodeOf("MMGame")),
-              (Names{"MNewGame", "MRestartGame", "MUndo", "MRedo", "-", "MLoadGame", "MSaveGame", "-",
-                     "MPomoshnik", "MTabName", "MProperties", "MLanguage", "-", "MExit"}));
+              (Names{"MNewGame", "MRestartGame", "MUndo", "MRedo", "MDealNumber", "-", "MLoadGame",
+                     "MSaveGame", "-", "MPomoshnik", "MTabName", "MProperties", "MLanguage", "-", "MExit"}));
     EXPECT_EQ(ChildNames(NodeOf("MLanguage")), (Names{"Russian", "English", "German"}));
     EXPECT_EQ(ChildNames(NodeOf("MMHelp")), (Names{"MHelp", "MMLibrary", "-", "MAbout"}));
 }
@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandRow{"MRestartGame", "Ctrl+F2", MenuHandler::GameSaveLoad, 1},
                       CommandRow{"MUndo", "Ctrl+Z", MenuHandler::GameSaveLoad, 0},
                       CommandRow{"MRedo", "Ctrl+Y", MenuHandler::GameSaveLoad, 4},
+                      CommandRow{"MDealNumber", "", MenuHandler::GameSaveLoad, 5},
                       CommandRow{"MLoadGame", "Ctrl+O", MenuHandler::GameSaveLoad, 2},
                       CommandRow{"MSaveGame", "Ctrl+S", MenuHandler::GameSaveLoad, 3},
                       CommandRow{"MPomoshnik", "F7", MenuHandler::FormsOpen, 2},

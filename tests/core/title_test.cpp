@@ -38,13 +38,21 @@ TEST_P(TitleTest, JoinsTheTextsOfEveryElement)
 
 TitleInput On(GameId id, GameVariant variant, double iq = 100.0, int netRole = -1)
 {
-    return {true, id, variant, netRole, "Ivan", iq};
+    return {true, id, variant, netRole, "Ivan", iq, std::nullopt};
+}
+
+// A patience with the number of its deal.
+TitleInput Numbered(GameId id, GameVariant variant, DealNumber number)
+{
+    TitleInput input = On(id, variant);
+    input.dealNumber = number;
+    return input;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Games, TitleTest,
     ::testing::Values(
-        TitleRow{"NoGame", {false, 18, 3, -1, "Ivan", 100.0}, ""},
+        TitleRow{"NoGame", {false, 18, 3, -1, "Ivan", 100.0, std::nullopt}, ""},
         TitleRow{"WithSignsTransferTwo", On(18, 3), "<257><345><349><22><503>Ivan<1028><1032>"},
         TitleRow{"SimpleDurak", On(0, 0), "<239><345><346><22><503>Ivan<1028><1032>"},
         TitleRow{"Three", On(15, 1), "<254><345><22><22><503>Ivan<1028><1032>"},
@@ -56,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         TitleRow{"NetworkGame", On(0, 1, 100.0, 1), "<239><345><347><504><503>Ivan<1028><1032>"},
         TitleRow{"FollowingSide", On(0, 1, 100.0, 0), "<239><345><347><504><503>Ivan<1028><1032>"},
         TitleRow{"BadVariantAddsNoText", On(0, 5), "<239><345><22><503>Ivan<1028><1032>"},
-        TitleRow{"UnassignedId", On(50, 0), "<22><22><22><503>Ivan<1028><1032>"}),
+        TitleRow{"UnassignedId", On(50, 0), "<22><22><22><503>Ivan<1028><1032>"},
+        TitleRow{"KosynkaDealNumber", Numbered(61, 0, 0), "<300><22><22><1272>0<22><503>Ivan<1028><1032>"},
+        TitleRow{"SpiderLargestDealNumber", Numbered(89, 1, kLargestDealNumber),
+                 "<328><359><22><1272>4294967295<22><503>Ivan<1028><1032>"}),
     [](const ::testing::TestParamInfo<TitleRow>& info) { return info.param.name; });
 
 struct RankRow {

@@ -5,12 +5,15 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/games/game_ids.h"
+#include "core/games/patience/pile_roles.h"
 #include "core/games/table_session.h"
 #include "core/games/undo_history.h"
 #include "core/persist/saved_games.h"
@@ -139,6 +142,46 @@ TEST_F(UndoHistoryTest, StepsBackToTheDealAndForwardToTheSamePositions)
     }
     EXPECT_FALSE(session_->CanRedo());
     EXPECT_TRUE(session_->CanUndo());
+}
+
+TEST_F(UndoHistoryTest, KosynkaTakesBackADrawAndAMoveAndMakesThemAgain)
+{
+    session_->ChooseGame(kScarf, 0, ScoreReset::None);
+    ASSERT_TRUE(session_->Deal({83}, layoutInputs_).dealt);
+    const auto isCardMove = [](const Action& action) {
+        return !(action.kind == ActionKind::ClickTable && action.pile == patience::kKosynkaStock);
+    };
+    // Cards are drawn until one of them, or a card of the columns, can move.
+    SnapshotBytes beforeDraw;
+    std::array<Pile, kPiles> pilesBeforeDraw{};
+    std::optional<Action> move;
+    for (int draw = 0; draw < patience::kKosynkaStockCards && !move; ++draw) {
+        beforeDraw = Position(*state_);
+        pilesBeforeDraw = state_->Piles;
+        session_->Engine()->Apply({ActionKind::ClickTable, patience::kKosynkaStock, 0});
+        const std::vector<Action> legal = session_->Engine()->LegalActions();
+        if (const auto found = std::find_if(legal.begin(), legal.end(), isCardMove); found != legal.end())
+            move = *found;
+    }
+    ASSERT_TRUE(move.has_value()) << "no card of the deal could move";
+    const SnapshotBytes drawn = Position(*state_);
+    const std::array<Pile, kPiles> pilesDrawn = state_->Piles;
+    const int movesBefore = userMoves_;
+    session_->Engine()->Apply(*move);
+    ASSERT_EQ(userMoves_, movesBefore + 1) << "the move was refused";
+    const SnapshotBytes moved = Position(*state_);
+
+    Undo();
+    EXPECT_EQ(Position(*state_), drawn) << "the move is taken back";
+    Undo();
+    EXPECT_EQ(Position(*state_), beforeDraw) << "the draw is taken back";
+    EXPECT_EQ(state_->Piles, pilesBeforeDraw);
+    Redo();
+    EXPECT_EQ(Position(*state_), drawn) << "the draw is made again";
+    EXPECT_EQ(state_->Piles, pilesDrawn);
+    Redo();
+    EXPECT_EQ(Position(*state_), moved) << "the move is made again";
+    EXPECT_FALSE(session_->CanRedo());
 }
 
 TEST_F(UndoHistoryTest, TheStoreSlotStillHoldsThePositionBeforeTheLastMove)

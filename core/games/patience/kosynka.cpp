@@ -87,7 +87,6 @@ private:
     // this many have been made since the deal last went forward: enough to go twice through the
     // stock and waste.
     int IdleLimit() const;
-    bool GoesHome(int pile, int slot) const;
 };
 
 bool KosynkaEngine::Selectable(int pile, int slot) const
@@ -218,15 +217,6 @@ int KosynkaEngine::IdleLimit() const
     return 2 * ((cards + draw - 1) / draw + 1);
 }
 
-bool KosynkaEngine::GoesHome(int pile, int slot) const
-{
-    for (int home = kKosynkaFirstFoundation; home <= kKosynkaLastFoundation; ++home) {
-        if (MayDrop({pile, slot, 1}, home))
-            return true;
-    }
-    return false;
-}
-
 // The moves offered to the simulations: every move that takes the deal forward (a card home, a
 // closed card turned or laid open, a card off the waste, a column emptied that a king can fill),
 // and, while the idle counter allows, a click on the stock and a part of a run moved to let the card
@@ -240,37 +230,50 @@ void KosynkaEngine::AddMoves(std::vector<Action>& actions, std::vector<int>* wor
         if (worth != nullptr)
             worth->push_back(static_cast<int>(value));
     };
+    // The list asks the same piles for their tops hundreds of times; the position does not change
+    // meanwhile, so each top is found once.
+    const PileTops tops = Tops(kKosynkaStock, kKosynkaLastColumn);
+    const auto topOf = [&tops](int pile) { return tops[static_cast<std::size_t>(pile)]; };
+    const auto goesHome = [&](int pile, int slot) {
+        for (int home = kKosynkaFirstFoundation; home <= kKosynkaLastFoundation; ++home) {
+            if (MayDropOn({pile, slot, 1}, home, tops))
+                return true;
+        }
+        return false;
+    };
     const bool idleAllowed = Counter(state_, kIdleCounter) < IdleLimit();
-    AddTurns(actions, worth, kKosynkaFirstColumn, kKosynkaLastColumn, static_cast<int>(Worth::Turn));
+    AddTurns(actions, worth, kKosynkaFirstColumn, kKosynkaLastColumn, static_cast<int>(Worth::Turn), tops);
     // Home: the waste's top card and the columns' open top cards.
-    std::array<SlotRef, 1 + kKosynkaLastColumn - kKosynkaFirstColumn + 1> tops{};
+    std::array<SlotRef, 1 + kKosynkaLastColumn - kKosynkaFirstColumn + 1> homeward{};
     std::size_t count = 0;
-    tops[count++] = {kKosynkaWaste, TopCard(state_, kKosynkaWaste)};
+    homeward[count++] = {kKosynkaWaste, topOf(kKosynkaWaste)};
     for (int pile = kKosynkaFirstColumn; pile <= kKosynkaLastColumn; ++pile)
-        tops[count++] = {pile, TopCard(state_, pile)};
+        homeward[count++] = {pile, topOf(pile)};
     for (std::size_t k = 0; k < count; ++k) {
-        const SlotRef from = tops[k];
-        if (from.slot < 0 || !Liftable(from.pile, from.slot))
+        const SlotRef from = homeward[k];
+        // What Liftable asks of a top card: the waste's always lifts, a column's when it is open.
+        if (from.slot < 0 || (IsColumn(from.pile) && !FaceUp(from.pile, from.slot)))
             continue;
         for (int home = kKosynkaFirstFoundation; home <= kKosynkaLastFoundation; ++home) {
-            if (!MayDrop({from.pile, from.slot, 1}, home))
+            if (!MayDropOn({from.pile, from.slot, 1}, home, tops))
                 continue;
             add({ActionKind::DoubleClick, from.pile, from.slot}, Worth::HomeByDoubleClick);
             add({ActionKind::Drag, from.pile, from.slot, home}, Worth::Home);
             break;
         }
     }
-    const int wasteTop = TopCard(state_, kKosynkaWaste);
+    const int wasteTop = topOf(kKosynkaWaste);
     if (wasteTop >= 0) {
         for (int pile = kKosynkaFirstColumn; pile <= kKosynkaLastColumn; ++pile) {
-            if (MayDrop({kKosynkaWaste, wasteTop, 1}, pile))
+            if (MayDropOn({kKosynkaWaste, wasteTop, 1}, pile, tops))
                 add({ActionKind::Drag, kKosynkaWaste, wasteTop, pile}, Worth::FromWaste);
         }
     }
     for (int pile = kKosynkaFirstColumn; pile <= kKosynkaLastColumn; ++pile) {
-        const int top = TopCard(state_, pile);
+        const int top = topOf(pile);
         for (int slot = 0; slot <= top; ++slot) {
-            if (!Liftable(pile, slot))
+            // What Liftable asks of a column: an open card that lies there.
+            if (!SlotPresent(state_, pile, slot) || !FaceUp(pile, slot))
                 continue;
             const CardSlot lowest = PileSlot(state_, pile, slot);
             Worth value = Worth::Partial;
@@ -278,16 +281,16 @@ void KosynkaEngine::AddMoves(std::vector<Action>& actions, std::vector<int>* wor
                 value = Worth::Frees;
             else if (slot == 0 && lowest.rank != kRankKing)
                 value = Worth::EmptiesColumn;
-            else if (slot == 0 || !idleAllowed || !GoesHome(pile, slot - 1))
+            else if (slot == 0 || !idleAllowed || !goesHome(pile, slot - 1))
                 continue;
             const RunRef run{pile, slot, top - slot + 1};
             for (int target = kKosynkaFirstColumn; target <= kKosynkaLastColumn; ++target) {
-                if (MayDrop(run, target))
+                if (MayDropOn(run, target, tops))
                     add({ActionKind::Drag, pile, slot, target}, value);
             }
         }
     }
-    if (idleAllowed && TopCard(state_, kKosynkaStock) + TopCard(state_, kKosynkaWaste) > -2)
+    if (idleAllowed && topOf(kKosynkaStock) + topOf(kKosynkaWaste) > -2)
         add({ActionKind::ClickTable, kKosynkaStock, 0}, Worth::Stock);
 }
 

@@ -1,6 +1,8 @@
 #include "core/games/patience/patience_engine.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "core/persist/statistics.h"
 #include "core/sound/effects.h"
@@ -48,6 +50,15 @@ EngineOutcome PatienceEngine::Outcome() const
 int PatienceEngine::CardsFrom(int pile, int slot) const
 {
     return std::max(0, TopCard(state_, pile) - slot + 1);
+}
+
+PatienceEngine::PileTops PatienceEngine::Tops(int first, int last) const
+{
+    PileTops tops;
+    tops.fill(kNoSlot);
+    for (int pile = std::max(first, 0); pile <= std::min(last, kPiles - 1); ++pile)
+        tops[static_cast<std::size_t>(pile)] = TopCard(state_, pile);
+    return tops;
 }
 
 void PatienceEngine::Before() const
@@ -176,32 +187,53 @@ void PatienceEngine::Apply(const Action& action)
     }
 }
 
+const PatienceEngine::MoveMemo& PatienceEngine::Moves() const
+{
+    // The cards are plain bytes without padding, so the piles compare as one block of memory.
+    static_assert(std::has_unique_object_representations_v<CardSlot>);
+    const bool same = memo_ && memo_->game == state_.GameId && memo_->variant == state_.GameVariant &&
+                      memo_->counters == state_.AuxCounter && memo_->settings == deps_.settings &&
+                      std::memcmp(memo_->piles.data(), state_.Piles.data(), sizeof state_.Piles) == 0 &&
+                      std::memcmp(memo_->marks.data(), state_.SlotMark.data(), sizeof state_.SlotMark) == 0;
+    if (same)
+        return *memo_;
+    if (!memo_)
+        memo_ = std::make_unique<MoveMemo>();
+    memo_->piles = state_.Piles;
+    memo_->marks = state_.SlotMark;
+    memo_->counters = state_.AuxCounter;
+    memo_->settings = deps_.settings;
+    memo_->game = state_.GameId;
+    memo_->variant = state_.GameVariant;
+    memo_->actions.clear();
+    memo_->worth.clear();
+    AddMoves(memo_->actions, &memo_->worth);
+    return *memo_;
+}
+
 std::vector<Action> PatienceEngine::LegalActions() const
 {
-    std::vector<Action> actions;
-    if (!over_)
-        AddMoves(actions, nullptr);
-    return actions;
+    if (over_)
+        return {};
+    return Moves().actions;
 }
 
 std::optional<Action> PatienceEngine::ComputerChoice(Rng&)
 {
-    std::vector<Action> actions;
-    std::vector<int> worth;
     if (over_)
         return std::nullopt;
-    AddMoves(actions, &worth);
-    if (actions.empty())
+    const MoveMemo& moves = Moves();
+    if (moves.actions.empty())
         return std::nullopt;
-    const auto best = std::max_element(worth.begin(), worth.end());
-    return actions[static_cast<std::size_t>(best - worth.begin())];
+    const auto best = std::max_element(moves.worth.begin(), moves.worth.end());
+    return moves.actions[static_cast<std::size_t>(best - moves.worth.begin())];
 }
 
 void PatienceEngine::AddTurns(std::vector<Action>& actions, std::vector<int>* worth, int first, int last,
-                              int value) const
+                              int value, const PileTops& tops) const
 {
-    for (int pile = first; pile <= last; ++pile) {
-        const int top = TopCard(state_, pile);
+    for (int pile = std::max(first, 0); pile <= std::min(last, kPiles - 1); ++pile) {
+        const int top = tops[static_cast<std::size_t>(pile)];
         if (top < 0 || FaceUp(pile, top))
             continue;
         actions.push_back({ActionKind::ClickTable, pile, top});

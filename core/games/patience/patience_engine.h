@@ -7,6 +7,8 @@
 // A game brings its placement table, what a press on one of its piles does, which runs may be
 // lifted, the drop geometry and the list of moves it offers the simulations.
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,6 +43,9 @@ public:
     std::optional<Action> ComputerChoice(Rng& rng) override;
 
 protected:
+    // The highest present slot of each pile, as TopCard finds it.
+    using PileTops = std::array<int, kPiles>;
+
     // ---- What each game brings ----
 
     virtual std::span<const PlacementRow> Placement() const = 0;
@@ -60,15 +65,25 @@ protected:
     // The moves offered to the simulations, each with its worth to the greedy player when `worth`
     // is given.
     virtual void AddMoves(std::vector<Action>& actions, std::vector<int>* worth) const = 0;
-    // Offers the turn of the closed top card of each pile from `first` to `last`.
-    void AddTurns(std::vector<Action>& actions, std::vector<int>* worth, int first, int last,
-                  int value) const;
+    // Offers the turn of the closed top card of each pile from `first` to `last`, whose tops are
+    // in `tops`.
+    void AddTurns(std::vector<Action>& actions, std::vector<int>* worth, int first, int last, int value,
+                  const PileTops& tops) const;
     // Whether the deal may not go on: the game's own end rule calls such a deal lost.
     virtual bool Blocked() const { return LegalActions().empty(); }
 
     // ---- Shared steps ----
 
     bool MayDrop(const RunRef& run, int target) const { return Accepts(Placement(), state_, run, target); }
+    // The highest present slot (TopCard) of each pile from `first` to `last`, found once for a list
+    // of moves; kNoSlot for the other piles.
+    PileTops Tops(int first, int last) const;
+    // MayDrop with the target's top taken from `tops`, which must be those of this position.
+    bool MayDropOn(const RunRef& run, int target, const PileTops& tops) const
+    {
+        return target >= 0 && target < kPiles &&
+               AcceptsAbove(Placement(), state_, run, target, tops[static_cast<std::size_t>(target)]);
+    }
     int CardsFrom(int pile, int slot) const;
     bool FaceUp(int pile, int slot) const { return SlotMarkAt(state_, pile, slot) != 0; }
     // Turns the top card of a pile face up; effect 1 when `sound`.
@@ -101,6 +116,21 @@ protected:
     GameState& state_;
 
 private:
+    // The moves of the last position the list was made for. The simulations ask each position for
+    // its list up to three times (whether the deal is blocked, what may be played, what is best),
+    // and comparing the position with the one kept is far quicker than making the list again.
+    struct MoveMemo {
+        std::array<karvolint::Pile, kPiles> piles{};
+        std::array<PileMarks, kPiles> marks{};
+        std::array<int, kAuxCounters> counters{};
+        Settings settings;
+        int game = -1;
+        int variant = -1;
+        std::vector<Action> actions;
+        std::vector<int> worth;
+    };
+    const MoveMemo& Moves() const;
+
     // A press on the selected card, from the mouse or an action.
     void Press(PointerState& pointer, const PointerEvent& event);
     void KeyPick(int pile);
@@ -108,6 +138,7 @@ private:
 
     bool over_ = false;
     bool won_ = false;
+    mutable std::unique_ptr<MoveMemo> memo_;
 };
 
 }  // namespace karvolint::patience

@@ -42,9 +42,9 @@ bool InRange(int pile, int slot)
     return pile >= 0 && pile < kPiles && slot >= 0 && slot < kSlots;
 }
 
-}  // namespace
-
-bool Passes(PlacementRule rule, CardSlot lowest, std::optional<CardSlot> top)
+// Passes, written for the placement tests that run by the hundred for every list of moves: the top
+// card by pointer, nothing for an empty pile.
+inline bool PassesOn(PlacementRule rule, CardSlot lowest, const CardSlot* top)
 {
     const CardSlot l = lowest;
     switch (rule) {
@@ -86,6 +86,13 @@ bool Passes(PlacementRule rule, CardSlot lowest, std::optional<CardSlot> top)
     }
 }
 
+}  // namespace
+
+bool Passes(PlacementRule rule, CardSlot lowest, std::optional<CardSlot> top)
+{
+    return PassesOn(rule, lowest, top ? &*top : nullptr);
+}
+
 int TopCard(const GameState& state, int pile)
 {
     for (int slot = kSlots - 1; slot >= 0; --slot) {
@@ -105,22 +112,29 @@ std::optional<CardSlot> TopOf(const GameState& state, int pile)
 
 bool Accepts(std::span<const PlacementRow> table, const GameState& state, const RunRef& run, int target)
 {
+    if (target < 0 || target >= kPiles)
+        return false;
+    return AcceptsAbove(table, state, run, target, TopCard(state, target));
+}
+
+bool AcceptsAbove(std::span<const PlacementRow> table, const GameState& state, const RunRef& run, int target,
+                  int topSlot)
+{
     if (!InRange(run.pile, run.slot) || target < 0 || target >= kPiles || target == run.pile || run.cards < 1)
         return false;
     const PlacementRow* row = RowOf(table, target);
     if (row == nullptr || (row->singleCard && run.cards > 1))
         return false;
     // Every drop lands above the highest card of the target, so the run must fit below slot 52.
-    const int topSlot = TopCard(state, target);
-    if (topSlot + 1 + run.cards > kSlots)
+    if (topSlot < kNoSlot || topSlot + 1 + run.cards > kSlots)
         return false;
     const CardSlot lowest = PileSlot(state, run.pile, run.slot);
-    const std::optional<CardSlot> top =
-        topSlot == kNoSlot ? std::nullopt : std::optional<CardSlot>(PileSlot(state, target, topSlot));
-    if (!top && row->anyOnEmpty)
+    const CardSlot* top = topSlot == kNoSlot ? nullptr : &PileSlot(state, target, topSlot);
+    if (top == nullptr && row->anyOnEmpty)
         return true;
-    for (int k = 0; k < row->ruleCount; ++k) {
-        if (Passes(row->rules[static_cast<std::size_t>(k)], lowest, top))
+    const int rules = std::min(row->ruleCount, kMostRulesPerRow);
+    for (int k = 0; k < rules; ++k) {
+        if (PassesOn(row->rules[static_cast<std::size_t>(k)], lowest, top))
             return true;
     }
     return false;

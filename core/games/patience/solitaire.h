@@ -78,6 +78,10 @@ struct RunRef {
 // the pile's last slot, and the row of the table that holds the target accepts the run's lowest
 // card. The run's cards may be lifted (absent) or still in place.
 bool Accepts(std::span<const PlacementRow> table, const GameState& state, const RunRef& run, int target);
+// The same test for a caller that already knows the target's highest present slot (TopCard) in this
+// position: the lists of moves test many runs against the same piles and find each top only once.
+bool AcceptsAbove(std::span<const PlacementRow> table, const GameState& state, const RunRef& run, int target,
+                  int targetTop);
 
 // The three tests of whether the cards from a slot to the top of a pile may be lifted as one run:
 // each card above is one rank below the card under it, and besides of the same suit as the first

@@ -79,6 +79,8 @@ private:
     void DealStock();
     // Takes a finished run off the top of the column; true when there was one.
     bool TakeFinishedRun(int column);
+    // Liftable for a column whose highest present slot is `top`.
+    bool RunUpTo(int pile, int slot, int top) const;
     // The lowest card of the run at (pile, slot) lies on a card of its own run.
     bool OnItsRun(int pile, int slot) const;
 };
@@ -103,9 +105,15 @@ bool SpiderEngine::Selectable(int pile, int slot) const
 
 bool SpiderEngine::Liftable(int pile, int slot) const
 {
-    if (!IsColumn(pile) || !SlotPresent(state_, pile, slot) || !FaceUp(pile, slot))
+    if (!IsColumn(pile))
         return false;
-    const int top = TopCard(state_, pile);
+    return RunUpTo(pile, slot, TopCard(state_, pile));
+}
+
+bool SpiderEngine::RunUpTo(int pile, int slot, int top) const
+{
+    if (!SlotPresent(state_, pile, slot) || !FaceUp(pile, slot))
+        return false;
     for (int s = slot + 1; s <= top; ++s) {
         if (!SlotPresent(state_, pile, s) || !FaceUp(pile, s) ||
             !SpiderLink(PileSlot(state_, pile, s), PileSlot(state_, pile, s - 1)))
@@ -263,18 +271,23 @@ void SpiderEngine::AddMoves(std::vector<Action>& actions, std::vector<int>* wort
             worth->push_back(static_cast<int>(value));
     };
     const bool idleAllowed = Counter(state_, kIdleCounter) < kIdleMoves;
-    AddTurns(actions, worth, 0, kSpiderColumns - 1, static_cast<int>(Worth::Turn));
+    // The position does not change while the list is made, so each pile's top is found once.
+    const PileTops tops = Tops(0, kSpiderColumns - 1);
+    AddTurns(actions, worth, 0, kSpiderColumns - 1, static_cast<int>(Worth::Turn), tops);
     for (int pile = 0; pile < kSpiderColumns; ++pile) {
-        const int top = TopCard(state_, pile);
-        for (int slot = top; slot >= 0 && Liftable(pile, slot); --slot) {
+        const int top = tops[static_cast<std::size_t>(pile)];
+        for (int slot = top; slot >= 0 && RunUpTo(pile, slot, top); --slot) {
             const CardSlot lowest = PileSlot(state_, pile, slot);
             const bool frees = slot > 0 && !FaceUp(pile, slot - 1);
             const bool onItsRun = OnItsRun(pile, slot);
             const RunRef run{pile, slot, top - slot + 1};
             for (int target = 0; target < kSpiderColumns; ++target) {
-                if (!MayDrop(run, target))
+                if (!MayDropOn(run, target, tops))
                     continue;
-                const std::optional<CardSlot> onto = TopOf(state_, target);
+                const int ontoSlot = tops[static_cast<std::size_t>(target)];
+                const std::optional<CardSlot> onto =
+                    ontoSlot == kNoSlot ? std::nullopt
+                                        : std::optional<CardSlot>(PileSlot(state_, target, ontoSlot));
                 const bool joins = onto && SpiderLink(lowest, *onto) && !onItsRun;
                 if (frees)
                     add({ActionKind::Drag, pile, slot, target}, joins ? Worth::Turn : Worth::Frees);
