@@ -200,6 +200,9 @@ private:
     void ShowAbout();
     // "Новая" or another game while a deal is under way: the abandoned deal may count as a loss.
     void CountAbandoned();
+    // Gives the deal on the table up as the "New" item does (counted as a loss where it counts) and
+    // answers how the new deal is to start.
+    NewGameDecision GiveUpDealForNew();
     // The outer and client size the table is laid out for.
     WindowSize CurrentWindowSize() const;
 

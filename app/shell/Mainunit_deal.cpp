@@ -435,10 +435,7 @@ void TFormMain::DealByNumber(DealNumber number)
     if (!session_->NumberedDeals() || netRole_ != -1)
         return;
     // The deal on the table is given up for the chosen one exactly as for a new deal.
-    const NewGameDecision decision = DecideNewGame(MenuInputFor(menu::MNewGame));
-    if (decision.dealStart == DealStart::NewDeal)
-        CountAbandoned();
-    session_->RenewGame(decision.dealStart == DealStart::NewDeal ? decision.scoreReset : ScoreReset::None);
+    GiveUpDealForNew();
     StartNewDeal(static_cast<std::int64_t>(number));
     Redraw();
 }

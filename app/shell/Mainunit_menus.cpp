@@ -304,14 +304,20 @@ void TFormMain::MMGameClick(int sender)
 void TFormMain::MNewGameClick()
 {
     FinishPlayback();
-    const NewGameDecision decision = DecideNewGame(MenuInputFor(menu::MNewGame));
-    if (decision.dealStart == DealStart::NewDeal)
-        CountAbandoned();
-    session_->RenewGame(decision.dealStart == DealStart::NewDeal ? decision.scoreReset : ScoreReset::None);
+    const NewGameDecision decision = GiveUpDealForNew();
     UpdateCaption();
     if (decision.dealStart == DealStart::NewDeal)
         StartNewDeal();
     Redraw();
+}
+
+NewGameDecision TFormMain::GiveUpDealForNew()
+{
+    const NewGameDecision decision = DecideNewGame(MenuInputFor(menu::MNewGame));
+    if (decision.dealStart == DealStart::NewDeal)
+        CountAbandoned();
+    session_->RenewGame(decision.dealStart == DealStart::NewDeal ? decision.scoreReset : ScoreReset::None);
+    return decision;
 }
 
 void TFormMain::GameSaveLoad(int tag)

@@ -1,5 +1,7 @@
 #include "core/table/deal_number.h"
 
+#include <charconv>
+
 namespace karvolint {
 
 std::optional<DealNumber> ParseDealNumber(std::string_view text)
@@ -9,18 +11,13 @@ std::optional<DealNumber> ParseDealNumber(std::string_view text)
         text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back()))
         text.remove_suffix(1);
-    if (text.empty())
+    // Digits only: an unsigned number takes no sign, and a number past the largest is refused.
+    DealNumber number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end)
         return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        // Checked at every digit, so that a long row of digits cannot wrap round.
-        if (value > kLargestDealNumber)
-            return std::nullopt;
-    }
-    return static_cast<DealNumber>(value);
+    return number;
 }
 
 }  // namespace karvolint

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/games/catalogue.h"
 #include "tests/cli/run_cli.h"
 
 namespace {
@@ -46,10 +47,10 @@ TEST(MenuStateCli, ChecksTheItemAndItsSubmenu)
     ASSERT_TRUE(json.contains("disabled"));
     EXPECT_EQ(json["checked"], nlohmann::json({125, 121}));
     // Durak numbers no deals, so only the deal number item is greyed.
-    const int dealNumber = 17;  // MDealNumber
+    const int dealNumber = karvolint::menu::MDealNumber;
     EXPECT_EQ(json["disabled"], nlohmann::json({dealNumber}));
     // With nothing taken back, the redo item is greyed too.
-    const int redo = 16;  // MRedo
+    const int redo = karvolint::menu::MRedo;
     EXPECT_EQ(RunJson("menu-state --game 18 --variant 3 --net-role -1 --dealing")["disabled"],
               nlohmann::json({redo, dealNumber}));
     EXPECT_EQ(RunJson("menu-state --game 61 --net-role -1 --dealing --redo")["disabled"],
