@@ -72,7 +72,8 @@ nlohmann::json GameJson(GameId id, const GameEntry& game)
             {"variants", variants},
             {"indices", indices},
             {"scoreReset", ScoreResetName(game.scoreReset)},
-            {"countsAbandonedDeal", game.countsAbandonedDeal}};
+            {"countsAbandonedDeal", game.countsAbandonedDeal},
+            {"numberedDeals", game.table.numberedDeals}};
 }
 
 nlohmann::json CatalogueJson()

@@ -86,13 +86,13 @@ void TableSession::TakeStoredGame(GameId id, GameVariant variant, int extraPlaye
 {
     engine_.reset();
     history_.Clear();
-    dealNumber_.reset();
     state_.GameId = id;
     state_.GameVariant = variant;
     state_.ExtraPlayers = extraPlayers;
     state_.TurnPlayer = kTurnUndecided;
     state_.DealNumber = 1;
     ApplyScoreReset(state_, GameRow(id).scoreReset, settings_);
+    ForgetDealNumber();
     state_.GameStartTime = startTime;
 }
 
@@ -100,7 +100,6 @@ void TableSession::ChooseGame(GameId id, GameVariant variant, ScoreReset reset)
 {
     engine_.reset();
     history_.Clear();
-    dealNumber_.reset();
     // The chosen game starts on an empty table: nothing of the last game's cards stays in sight,
     // even while the new deal waits for a network partner.
     state_.PileCount.fill(0);
@@ -110,6 +109,15 @@ void TableSession::ChooseGame(GameId id, GameVariant variant, ScoreReset reset)
     state_.GameVariant = variant;
     state_.GameOnTable = true;
     ApplyScoreReset(state_, reset, settings_);
+    ForgetDealNumber();
+}
+
+void TableSession::ForgetDealNumber()
+{
+    // The score sheet may still hold the last game's rows; a game that numbers its deals starts
+    // without a number until it deals.
+    if (NumberedDeals())
+        KeepDealNumber(state_, std::nullopt);
 }
 
 void TableSession::RenewGame(ScoreReset reset)
@@ -148,7 +156,8 @@ TableSession::DealAnswer TableSession::Deal(const NewDealInputs& inputs, const L
         return answer;
     answer.dealt = true;
     history_.Clear();
-    dealNumber_ = NumberedDeals() ? std::optional<DealNumber>(DealNumberOfSeed(inputs.seed)) : std::nullopt;
+    if (NumberedDeals())
+        KeepDealNumber(state_, DealNumberOfSeed(inputs.seed));
     for (DealCue cue : result.cues) {
         switch (cue) {
             case DealCue::ComputeLayout:
@@ -176,13 +185,14 @@ LoadResult TableSession::Load(SnapshotSource source, const SavedGamePlaces& plac
     if (source == SnapshotSource::Undo)
         return Undo(places, inputs);
     LoadResult loaded = LoadSnapshot(state_, source, places, inputs);
-    if (loaded.ok) {
+    if (loaded.ok)
         history_.Clear();
-        // A restart goes back to the start of the same deal; a file holds a deal of unknown number.
-        if (source != SnapshotSource::Restart)
-            dealNumber_.reset();
-    }
     return loaded;
+}
+
+std::optional<DealNumber> TableSession::DealNumberOnTable() const
+{
+    return NumberedDeals() ? KeptDealNumber(state_) : std::nullopt;
 }
 
 bool TableSession::NumberedDeals() const

@@ -93,9 +93,10 @@ public:
 
     // The game on the table deals numbered deals (its catalogue row says so).
     bool NumberedDeals() const;
-    // The number of the deal on the table, nothing when its game numbers no deals or the position
-    // came from a file, whose deal is not known by its number.
-    std::optional<DealNumber> DealNumberOnTable() const { return dealNumber_; }
+    // The number of the deal on the table (kept in the state, so undo, restart, files and the save
+    // at exit carry it), nothing when its game numbers no deals or the position came from a file
+    // saved without it.
+    std::optional<DealNumber> DealNumberOnTable() const;
 
     // The window changed its size: the table is laid out again.
     Timeline Resize(const LayoutInputs& layout);
@@ -158,6 +159,7 @@ public:
 private:
     // Builds the engine for the game on the table, or drops it for a game without one.
     void BindEngine();
+    void ForgetDealNumber();
     TableCommand Command();
     Timeline Finish();
     // The table's factor and logical window for `window`, then the layout made for them.
@@ -184,7 +186,6 @@ private:
     std::function<void(const GameState&)> beforeUserMove_;
     std::function<void(const GameState&)> recordMove_;
     UndoHistory history_;
-    std::optional<DealNumber> dealNumber_;
     std::function<void(const GameState&)> restartPoint_;
     DealEndHook dealEndTest_;
     std::function<int()> minutesRunning_;

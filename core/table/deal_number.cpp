@@ -2,7 +2,46 @@
 
 #include <charconv>
 
+#include "core/table/state.h"
+
 namespace karvolint {
+
+namespace {
+
+// Where the number is kept: the mark, then the high and the low half, each as a signed 16-bit value.
+constexpr int kKeptRow = kScoreSheetRows - 1;
+constexpr int kMark = 0x4B4E;
+constexpr int kMarkColumn = 0;
+constexpr int kHighColumn = 1;
+constexpr int kLowColumn = 2;
+
+int ToSigned16(std::uint32_t half)
+{
+    return half >= 0x8000u ? static_cast<int>(half) - 0x10000 : static_cast<int>(half);
+}
+
+std::uint32_t FromSigned16(int value)
+{
+    return static_cast<std::uint32_t>(value) & 0xFFFFu;
+}
+
+}  // namespace
+
+void KeepDealNumber(GameState& state, std::optional<DealNumber> number)
+{
+    auto& row = state.ScoreSheet[kKeptRow];
+    row[kMarkColumn] = number ? kMark : 0;
+    row[kHighColumn] = number ? ToSigned16(*number >> 16) : 0;
+    row[kLowColumn] = number ? ToSigned16(*number & 0xFFFFu) : 0;
+}
+
+std::optional<DealNumber> KeptDealNumber(const GameState& state)
+{
+    const auto& row = state.ScoreSheet[kKeptRow];
+    if (row[kMarkColumn] != kMark)
+        return std::nullopt;
+    return FromSigned16(row[kHighColumn]) << 16 | FromSigned16(row[kLowColumn]);
+}
 
 std::optional<DealNumber> ParseDealNumber(std::string_view text)
 {

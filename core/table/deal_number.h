@@ -9,6 +9,8 @@
 
 namespace karvolint {
 
+struct GameState;
+
 using DealNumber = std::uint32_t;
 
 inline constexpr DealNumber kLargestDealNumber = 0xFFFFFFFFu;
@@ -23,5 +25,12 @@ constexpr DealNumber DealNumberOfSeed(std::int64_t seed)
 // The number a person typed: decimal digits only, spaces around them allowed, 0 to
 // kLargestDealNumber. Anything else (a sign, letters, an empty text, a number too large) is nothing.
 std::optional<DealNumber> ParseDealNumber(std::string_view text);
+
+// A numbered deal carries its number in the game's state, so that undo, restart, saved files and
+// the save at exit keep it: the last row of the score sheet, which no game with numbered deals
+// writes, holds a mark and the number's two 16-bit halves (each fits a 16-bit field of the saved
+// record as it is). A state without the mark (a file saved before, another game) has no number.
+void KeepDealNumber(GameState& state, std::optional<DealNumber> number);
+std::optional<DealNumber> KeptDealNumber(const GameState& state);
 
 }  // namespace karvolint

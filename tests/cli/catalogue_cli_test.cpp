@@ -38,6 +38,12 @@ TEST(CatalogueCli, ListsGamesAndTheMenuTable)
     EXPECT_EQ(entry["name"], "MMTransferTwo_wsigns");
     EXPECT_EQ(entry["variant"], 3);
     EXPECT_EQ(entry["id"], 18);
+
+    // Only the patience games that deal by number say so.
+    for (const nlohmann::json& game : json["games"]) {
+        const int id = game["id"];
+        EXPECT_EQ(game["numberedDeals"], id == 61 || id == 89) << id;
+    }
 }
 
 TEST(MenuStateCli, ChecksTheItemAndItsSubmenu)

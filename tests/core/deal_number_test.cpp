@@ -12,6 +12,7 @@
 #include "core/games/catalogue.h"
 #include "core/games/patience/spider_deal.h"
 #include "core/games/table_session.h"
+#include "core/persist/snapshot.h"
 #include "core/table/deal_number.h"
 #include "core/table/new_deal.h"
 
@@ -165,6 +166,26 @@ TEST_F(DealNumberSession, AnotherGameForgetsTheNumber)
     Deal(kScarf, 77);
     session_.ChooseGame(kSpider, 0, ScoreReset::None);
     EXPECT_EQ(session_.DealNumberOnTable(), std::nullopt) << "nothing of Spider is dealt yet";
+}
+
+TEST_F(DealNumberSession, ASavedGameKeepsTheNumberWholeAndAnOlderFileHasNone)
+{
+    // The halves go through the record's 16-bit fields: numbers with either half's top bit set.
+    for (const DealNumber number :
+         {DealNumber{0}, DealNumber{77}, DealNumber{0x80008000u}, kLargestDealNumber}) {
+        Deal(kSpider, number);
+        const SnapshotBytes saved = WriteSnapshot(*state_);
+        Deal(kScarf, 5);
+        ASSERT_EQ(ReadSnapshot(saved, *state_), std::nullopt);
+        EXPECT_EQ(session_.DealNumberOnTable(), number);
+    }
+    // A file written before deals kept their numbers: no number, rather than a wrong one.
+    Deal(kScarf, 9);
+    KeepDealNumber(*state_, std::nullopt);
+    const SnapshotBytes older = WriteSnapshot(*state_);
+    Deal(kScarf, 10);
+    ASSERT_EQ(ReadSnapshot(older, *state_), std::nullopt);
+    EXPECT_EQ(session_.DealNumberOnTable(), std::nullopt);
 }
 
 }  // namespace

@@ -284,18 +284,19 @@ TEST(LayoutTable, KosynkaAt800)
     EXPECT_EQ(At(laid, 0, 23), (Place{46, 20}));
 }
 
-TEST(LayoutTable, SpiderColumnsNarrowBelow710)
+TEST(LayoutTable, SpiderColumnsFillTheTableAndOverlapWhenNarrow)
 {
-    // 800: columns 71 wide with gaps of (800 - 710) / 11 = 8; the stock under column 8 at H - 170.
+    // 800 x 600, a table of 784 x 522: columns 71 wide with gaps of (784 - 710) / 11 = 6; the stock
+    // under column 8 on the bottom edge, 522 - 96 = 426.
     const Laid wide = Lay(kSpider, k800);
-    EXPECT_EQ(At(wide, 0, 0), (Place{8, 10}));
-    EXPECT_EQ(At(wide, 9, 30), (Place{719, 10}));
-    EXPECT_EQ(At(wide, 11, 0), (Place{640, 430}));
-    EXPECT_EQ(At(wide, 11, 49), (Place{684, 430}));
-    EXPECT_EQ(At(wide, 12, 9), (Place{107, 430}));
-    // 632: W / 10 = 63 is not above 71, so the columns are 63 apart without gaps.
+    EXPECT_EQ(At(wide, 0, 0), (Place{6, 10}));
+    EXPECT_EQ(At(wide, 9, 30), (Place{699, 10}));
+    EXPECT_EQ(At(wide, 11, 0), (Place{622, 426}));
+    EXPECT_EQ(At(wide, 11, 49), (Place{666, 426}));
+    EXPECT_EQ(At(wide, 12, 9), (Place{105, 426}));
+    // 616 wide: ten cards do not fit, so the columns are (616 - 71) / 9 = 60 apart without gaps.
     const Laid narrow = Lay(kSpider, kMinimum);
-    EXPECT_EQ(At(narrow, 9, 0), (Place{567, 10}));
+    EXPECT_EQ(At(narrow, 9, 0), (Place{540, 10}));
 }
 
 TEST(LayoutTable, GameIdOutOfRangeChangesNothing)
@@ -363,7 +364,21 @@ INSTANTIATE_TEST_SUITE_P(
         OwnPlaces{35, {{6, 4}, {7, 4}}}, OwnPlaces{37, {{6, 1}}}, OwnPlaces{38, {{2, 20}}},
         OwnPlaces{39, {{0, 36}, {1, 36}, {6, 36}, {7, 36}}}, OwnPlaces{41, {{0, 18}, {1, 18}, {6, 1}}},
         OwnPlaces{42, {{0, 13}, {1, 13}, {2, 13}, {3, 13}, {4, 4}, {5, 14}, {6, 14}, {7, 14}, {8, 14}}},
-        OwnPlaces{43, {{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 4}, {9, 20}}}),
+        OwnPlaces{43, {{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 4}, {9, 20}}},
+        // Spider: the first cards of every column, the stock and the finished runs.
+        OwnPlaces{89,
+                  {{0, 1},
+                   {1, 1},
+                   {2, 1},
+                   {3, 1},
+                   {4, 1},
+                   {5, 1},
+                   {6, 1},
+                   {7, 1},
+                   {8, 1},
+                   {9, 1},
+                   {11, 50},
+                   {12, 8}}}),
     [](const ::testing::TestParamInfo<OwnPlaces>& info) {
         return "Game" + std::to_string(info.param.gameId);
     });

@@ -246,30 +246,30 @@ TEST_F(PointerTest, SpiderColumnsAndTheirEdges)
     Put(0, 3, "4S", true);
     Put(1, 0, "9S", true);
     Lay(kSpider);
-    ASSERT_EQ(state->PileX[1][0], 87);
+    ASSERT_EQ(state->PileX[1][0], 83);
     EXPECT_EQ(Hit(20, 25), -1) << "a closed card";
     EXPECT_EQ(Hit(20, 27), 0);
     EXPECT_EQ(state->SelectedSlot, 2);
-    EXPECT_EQ(pointer.hit, (PixelRect{8, 26, 71, 114}));
+    EXPECT_EQ(pointer.hit, (PixelRect{6, 26, 71, 114}));
     EXPECT_EQ(Hit(20, 44), -1);
     EXPECT_EQ(Hit(20, 139), 0);
     EXPECT_EQ(state->SelectedSlot, 3);
     EXPECT_EQ(Hit(20, 140), -1);
-    EXPECT_EQ(Hit(78, 100), 0);
-    EXPECT_EQ(Hit(79, 100), -1) << "the gap between the columns";
-    EXPECT_EQ(Hit(88, 100), 1);
+    EXPECT_EQ(Hit(76, 100), 0);
+    EXPECT_EQ(Hit(77, 100), -1) << "the gap between the columns";
+    EXPECT_EQ(Hit(84, 100), 1);
 }
 
 TEST_F(PointerTest, NarrowSpiderColumnsAreHitOnlyOnTheirOwnWidth)
 {
-    // At 632 pixels the columns are 63 wide and the cards overlap the next column.
+    // At 632 pixels the columns are 60 wide and the cards overlap the next column.
     Put(0, 0, "KS", true);
     Put(1, 0, "QS", true);
     Lay(kSpider, kNarrow);
-    ASSERT_EQ(state->PileX[1][0], 63);
-    EXPECT_EQ(Hit(62, 50), 0);
-    EXPECT_EQ(Hit(63, 50), -1);
-    EXPECT_EQ(Hit(64, 50), 1);
+    ASSERT_EQ(state->PileX[1][0], 60);
+    EXPECT_EQ(Hit(59, 50), 0);
+    EXPECT_EQ(Hit(60, 50), -1);
+    EXPECT_EQ(Hit(61, 50), 1);
 }
 
 TEST_F(PointerTest, NothingHitClearsTheSelection)

@@ -22,16 +22,19 @@ constexpr int kTopY = 10;
 
 void LayoutSpider(GameState& state, TableLayout& layout, const LayoutInputs& inputs)
 {
-    const int width = inputs.window.width;
-    int column = width / kSpiderColumns;
-    int gap = 0;
-    if (column > kCardWidth) {
-        column = kCardWidth;
-        gap = (width - kSpiderColumns * kCardWidth) / (kSpiderColumns + 1);
+    // The ten columns fill the table's width with equal gaps; where ten cards do not fit side by
+    // side they overlap, the last one still whole at the right edge.
+    const int width = inputs.window.clientWidth;
+    int column = kCardWidth;
+    int gap = (width - kSpiderColumns * kCardWidth) / (kSpiderColumns + 1);
+    if (gap < 0) {
+        column = (width - kCardWidth) / (kSpiderColumns - 1);
+        gap = 0;
     }
     for (int p = 0; p < kSpiderColumns; ++p)
         SetPile(state, layout, p, [&](int) { return Point{gap + p * (gap + column), kTopY}; });
-    const int bottom = inputs.window.height - 170;
+    // The stock and the finished runs stand on the bottom edge, whole above the status line.
+    const int bottom = std::min(inputs.window.height - 170, inputs.window.clientHeight - kCardHeight);
     // One step left to right for every ten cards: five deals of ten.
     const int stockX = PX(state, kSpiderStockColumn, 0);
     SetPile(state, layout, kSpiderStock, [&](int k) { return Point{stockX + 11 * (k / 10), bottom}; });
