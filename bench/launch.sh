@@ -6,7 +6,7 @@
 #
 # Builds karvolint, the empty window and the timer, then:
 #   1. a first start on an empty data folder (the card faces are rendered and cached): its time to
-#      the mapped window and its peak memory;
+#      the mapped window, its peak memory and the longest gap between two frames of its opening deal;
 #   2. RUNS paired starts, the empty window and karvolint in turn (the order alternates), each timed
 #      from the launch to its mapped window; the medians and the median of the pairs' ratios;
 #   3. the idle load of a started karvolint: processor time over 30 s and wake-ups per second.
@@ -35,8 +35,15 @@ empty=$build/karvolint_empty_window
 value() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-first=$(APPDATA=$work/first "$timer" --settle-ms 4000 -- "$karvolint")
+first=$(APPDATA=$work/first KARVOLINT_FRAME_LOG=$work/frames "$timer" --settle-ms 4000 -- "$karvolint")
 echo "first start: $(echo "$first" | value map_ms) ms to the window, peak $(( $(echo "$first" | value hwm_kb) / 1024 )) MB, $(( $(echo "$first" | value rss_kb) / 1024 )) MB resident after 4 s"
+# The window logs each timeline that moved cards; the first one is the opening deal.
+if [ -s "$work/frames" ]; then
+  opening=$(head -n 1 "$work/frames")
+  echo "opening deal on the first start: $(echo "$opening" | value frames) frames, the longest gap between two $(echo "$opening" | value longest_gap_ms) ms"
+else
+  echo "opening deal on the first start: no frames logged"
+fi
 
 # One start fills the data folder and the face cache of the timed runs.
 APPDATA=$work/warm "$timer" --settle-ms 2000 -- "$karvolint" >/dev/null

@@ -205,7 +205,7 @@ void TFormMain::FormCreate()
     RefreshStatusBar();
 
     clock_ = new StatusClock(
-        StatusPanel(3), [this] { return state_.GameStartTime; }, this);
+        static_cast<ClockLabel*>(StatusPanel(3)), [this] { return state_.GameStartTime; }, this);
     clock_->OnTick([this] { Timer1Timer(); });
     clock_->Start();
     // The window sees every key before the control that has the focus, as the table's keys

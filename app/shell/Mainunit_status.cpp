@@ -35,6 +35,7 @@
 #include "app/shell/hot_key.h"
 #include "app/shell/mood_faces.h"
 #include "app/shell/qt_translation.h"
+#include "app/shell/status_clock.h"
 #include "app/shell/themes.h"
 #include "app/sound/player.h"
 #include "app/table/button_move.h"
@@ -64,7 +65,8 @@ void TFormMain::BuildStatusBar()
 {
     constexpr std::array<int, 4> kPanelWidths = {264, 46, 254, 61};
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
-        auto* panel = new QLabel(statusBar());
+        // The clock's panel draws its digits itself; see ClockLabel.
+        QLabel* panel = i == 3 ? new ClockLabel(statusBar()) : new QLabel(statusBar());
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFixedWidth(kPanelWidths[i]);
         panel->setFrameShape(QFrame::StyledPanel);

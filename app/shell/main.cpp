@@ -38,6 +38,12 @@ int main(int argc, char** argv)
     // The window draws its own menu bar; asking the desktop for a global one costs the start a
     // round trip to the session bus.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // On X the window's pictures go to the server as plain requests rather than through shared
+    // memory: every shared-memory flush is answered by an event that wakes the program, which an
+    // idle window would pay once a second for its clock, while the table's repaints mostly cover a
+    // card or two. A choice of the user's own in the environment stands.
+    if (!Env("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kProductName));
     QApplication::setWindowIcon(ProgramIcon());

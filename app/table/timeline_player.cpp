@@ -1,5 +1,7 @@
 #include "app/table/timeline_player.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <utility>
 
@@ -24,7 +26,10 @@ constexpr int kLiftPixels = 15;
 }  // namespace
 
 TimelinePlayer::TimelinePlayer(TableView* view, Handlers handlers, QObject* parent)
-    : QObject(parent), view_(view), handlers_(std::move(handlers))
+    : QObject(parent),
+      view_(view),
+      handlers_(std::move(handlers)),
+      frameLogPath_(qEnvironmentVariable("KARVOLINT_FRAME_LOG"))
 {
     waitTimer_.setSingleShot(true);
     connect(&waitTimer_, &QTimer::timeout, this, &TimelinePlayer::Next);
@@ -58,6 +63,7 @@ void TimelinePlayer::FastForward()
     if (!playing_ || fastForward_)
         return;
     fastForward_ = true;
+    frameGapClock_.invalidate();
     waitTimer_.stop();
     if (frameTimer_.isActive()) {
         // The card in flight lands at once.
@@ -183,12 +189,38 @@ void TimelinePlayer::Next()
     }
     playing_ = false;
     fastForward_ = false;
+    ReportFrames();
     Q_EMIT Finished();
 }
 
 void TimelinePlayer::Wait(int ms)
 {
+    // Nothing moves during a pause, so the time it takes is no gap between frames.
+    frameGapClock_.invalidate();
     waitTimer_.start(std::max(0, ms));
+}
+
+void TimelinePlayer::FrameShown()
+{
+    ++framesShown_;
+    if (frameGapClock_.isValid())
+        longestFrameGapMs_ = std::max(longestFrameGapMs_, frameGapClock_.elapsed());
+    frameGapClock_.start();
+}
+
+void TimelinePlayer::ReportFrames()
+{
+    frameGapClock_.invalidate();
+    if (!frameLogPath_.isEmpty() && framesShown_ > 0) {
+        QFile log(frameLogPath_);
+        if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+            log.write(QStringLiteral("frames=%1 longest_gap_ms=%2\n")
+                          .arg(framesShown_)
+                          .arg(longestFrameGapMs_)
+                          .toLatin1());
+    }
+    framesShown_ = 0;
+    longestFrameGapMs_ = 0;
 }
 
 void TimelinePlayer::StartFlight(const FlightCue& flight)
@@ -201,6 +233,7 @@ void TimelinePlayer::StartFlight(const FlightCue& flight)
     flightDurationMs_ = FlightDurationMs(flight);
     view_->BeginFlight(flight.image, flight.turned, flight.fromPile, flight.fromSlot);
     view_->MoveFlight(flight.fromX, flight.fromY);
+    FrameShown();
     flightClock_.start();
     frameTimer_.start();
 }
@@ -213,6 +246,7 @@ void TimelinePlayer::FlightTick()
     flight_->SeekTo(static_cast<int>(step));
     const FlightPoint at = flight_->Position();
     view_->MoveFlight(at.x, at.y);
+    FrameShown();
     if (!flight_->Done())
         return;
     frameTimer_.stop();

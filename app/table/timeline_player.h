@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <cstddef>
@@ -72,6 +73,12 @@ private:
     void Wait(int ms);
     // Runs a cue that takes no time; returns false for one that must wait.
     bool RunInstant(const Cue& cue);
+    // A frame of a flight is on screen: the time since the one before it counts as a gap unless
+    // the timeline paused in between.
+    void FrameShown();
+    // With KARVOLINT_FRAME_LOG naming a file, each timeline that moved cards adds a line there with
+    // its frames and the longest gap between two of them: how smoothly the deal ran.
+    void ReportFrames();
 
     TableView* view_;
     Handlers handlers_;
@@ -84,6 +91,10 @@ private:
     std::optional<FlightCursor> flight_;
     int flightDurationMs_ = 0;
     bool awaitingVictory_ = false;
+    QElapsedTimer frameGapClock_;
+    qint64 longestFrameGapMs_ = 0;
+    int framesShown_ = 0;
+    QString frameLogPath_;
 };
 
 }  // namespace karvolint

@@ -15,7 +15,7 @@ namespace {
 
 TEST(StatusClockTest, WritesAtOnceAndWakesJustAfterTheShownSecondChanges)
 {
-    QLabel panel;
+    ClockLabel panel;
     const double startedNow = QTime::currentTime().msecsSinceStartOfDay() / (24.0 * 60 * 60 * 1000);
     StatusClock clock(&panel, [startedNow] { return startedNow; });
     int ticks = 0;
@@ -24,8 +24,8 @@ TEST(StatusClockTest, WritesAtOnceAndWakesJustAfterTheShownSecondChanges)
     clock.Start();
     const int after = QTime::currentTime().msecsSinceStartOfDay();
 
-    EXPECT_TRUE(panel.text() == QStringLiteral("00:00:00") || panel.text() == QStringLiteral("00:00:01"))
-        << panel.text().toStdString();
+    EXPECT_TRUE(panel.Clock() == QStringLiteral("00:00:00") || panel.Clock() == QStringLiteral("00:00:01"))
+        << panel.Clock().toStdString();
     EXPECT_EQ(ticks, 1);
     // Never more than a second and a few milliseconds, and never sooner than the next change.
     EXPECT_GE(clock.NextWakeMs(), MsToNextClockChange(after) - (after - before));

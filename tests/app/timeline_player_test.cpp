@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,36 @@ TEST_F(TimelinePlayerTest, TimelinesQueueBehindEachOther)
     player_->Play({Caption(2, -1)});
     ASSERT_TRUE(WaitUntilDone(3000));
     EXPECT_EQ(log_, (std::vector<std::string>{"caption 1 -1", "caption 2 -1"}));
+}
+
+TEST_F(TimelinePlayerTest, LogsTheFramesOfEachTimelineThatMovedCardsWhenAskedTo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("frames"));
+    qputenv("KARVOLINT_FRAME_LOG", path.toLocal8Bit());
+    TimelinePlayer logging(&view_, {});
+    qunsetenv("KARVOLINT_FRAME_LOG");
+    const auto playToTheEnd = [&logging](Timeline timeline) {
+        logging.Play(std::move(timeline));
+        QElapsedTimer clock;
+        clock.start();
+        while (logging.Playing() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return !logging.Playing();
+    };
+    // Two flights with a pause between them; the pause is no gap between frames.
+    ASSERT_TRUE(playToTheEnd({FlightTo(200, 10), Pause(800), FlightTo(10, 200)}));
+    ASSERT_TRUE(playToTheEnd({Pause(1)}));  // nothing moved: no line
+    QFile log(path);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 2) << "one line and the end of it";
+    const QByteArray& line = lines[0];
+    ASSERT_TRUE(line.startsWith("frames=")) << line.toStdString();
+    EXPECT_GT(line.mid(7, line.indexOf(' ') - 7).toInt(), 2) << line.toStdString();
+    const int gap = line.mid(line.indexOf("longest_gap_ms=") + 15).toInt();
+    EXPECT_LT(gap, 800) << "the pause counted as a gap: " << line.toStdString();
 }
 
 }  // namespace
