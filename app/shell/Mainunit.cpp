@@ -29,6 +29,7 @@
 
 #include "app/dialogs/Aboutunit.h"
 #include "app/dialogs/Endunit.h"
+#include "app/dialogs/Pomoshnikunit.h"
 #include "app/dialogs/SaveDialogs.h"
 #include "app/dialogs/Tablenameunit.h"
 #include "app/shell/hot_key.h"
@@ -173,8 +174,10 @@ void TFormMain::FormCreate()
     });
     // Undo, restart and save become possible as the game goes on; their short cuts work only while
     // their items are enabled, so the items follow every step rather than only the menu's opening.
-    connect(player_, &TimelinePlayer::Finished, this,
-            [this] { ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame))); });
+    connect(player_, &TimelinePlayer::Finished, this, [this] {
+        ApplyMenuDecision(DecideGameClick(MenuInputFor(menu::MMGame)));
+        RefreshAssistant();
+    });
     BuildMenu();
     auto* languageKey = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(languageKey, &QShortcut::activated, this, &TFormMain::SwitchLanguageByKey);
@@ -208,6 +211,9 @@ void TFormMain::FormCreate()
         static_cast<ClockLabel*>(StatusPanel(3)), [this] { return state_.GameStartTime; }, this);
     clock_->OnTick([this] { Timer1Timer(); });
     clock_->Start();
+    // The assistant left open at the last close opens again beside the shown window.
+    if (memory_.settings.PomoshnikVisible != 0)
+        QTimer::singleShot(0, this, [this] { OpenAssistant(); });
     // The window sees every key before the control that has the focus, as the table's keys
     // must work whatever was clicked last.
     qApp->installEventFilter(this);
@@ -304,6 +310,8 @@ void TFormMain::TextsLoaded()
     UseQtTranslation(LanguageInUse(memory_.settings));
     gamePanels_->SetTexts(texts_);
     gamePanels_->SetPlayerName(FromUtf8(Cp1251ToUtf8(PlayerInUseName(memory_))));
+    if (assistant_ != nullptr)
+        assistant_->Retitle();
 }
 
 void TFormMain::LoadStore()
@@ -354,6 +362,14 @@ void TFormMain::ApplyGeometry()
         setWindowState(windowState() | Qt::WindowMaximized);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         ApplyVisualStyle(*app, ColorThemeInUse(s));
+}
+
+void TFormMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // A stuck assistant goes along with the window.
+    if (AssistantOpen() && memory_.settings.PomoshnikStick != 0)
+        assistant_->StandBesideMainWindow(memory_.settings);
 }
 
 void TFormMain::resizeEvent(QResizeEvent* event)

@@ -45,6 +45,7 @@ class TimelinePlayer;
 class VictoryAnimation;
 class SoundPlayer;
 class StatusClock;
+class TPomoshnikForm;
 
 struct StartFolders {
     // Folder of the executable; Language/, Help/, Voices/ and Save/ stand in it.
@@ -102,6 +103,8 @@ public:
     void OpenMenuBar();
     // The program's own help window, once help has been asked for.
     HelpWindow* Help() const { return helpWindow_; }
+    // The card-tracking assistant, once it has been opened.
+    TPomoshnikForm* Assistant() const { return assistant_; }
     // Opens a topic of the help in the interface language, or says why it cannot.
     void ShowHelp(std::string_view topic);
 
@@ -119,6 +122,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -130,6 +134,11 @@ private:
     void StartNewDeal(std::optional<std::int64_t> seed = std::nullopt);
     // Asks for a deal number and deals that deal.
     void AskDealNumber();
+    // The card-tracking assistant: opened beside the window (the deal on the table is then not
+    // counted), refreshed after every step, closed by the user.
+    void OpenAssistant();
+    void RefreshAssistant();
+    bool AssistantOpen() const;
     // The window's size, side and the Domino offsets the table is laid out with.
     LayoutInputs CurrentLayoutInputs() const;
     // Composes the table from the state and shows it.
@@ -253,6 +262,7 @@ private:
     // Alt is down and no other key has been pressed since.
     bool altAlone_ = false;
     HelpWindow* helpWindow_ = nullptr;
+    TPomoshnikForm* assistant_ = nullptr;
     // The members of each game menu in the designed Russian order, as the menu was built.
     std::vector<std::pair<QMenu*, std::vector<QAction*>>> designedGameMenus_;
 };

@@ -32,6 +32,7 @@
 #include "app/dialogs/Aboutunit.h"
 #include "app/dialogs/Dealnumberunit.h"
 #include "app/dialogs/Endunit.h"
+#include "app/dialogs/Pomoshnikunit.h"
 #include "app/dialogs/SaveDialogs.h"
 #include "app/dialogs/Tablenameunit.h"
 #include "app/shell/hot_key.h"
@@ -51,6 +52,7 @@
 #include "core/persist/players.h"
 #include "core/persist/resume.h"
 #include "core/persist/statistics.h"
+#include "core/shell/assistant.h"
 #include "core/shell/clock.h"
 #include "core/shell/help.h"
 #include "core/shell/product.h"
@@ -297,6 +299,43 @@ void TFormMain::Redraw()
     flags.windowShown = true;
     table_->ShowScene(RedrawTable(state_, layout_, memory_.settings, flags),
                       BackImageInUse(memory_.settings));
+    RefreshAssistant();
+}
+
+bool TFormMain::AssistantOpen() const
+{
+    return assistant_ != nullptr && assistant_->isVisible();
+}
+
+void TFormMain::OpenAssistant()
+{
+    if (assistant_ == nullptr) {
+        assistant_ = new TPomoshnikForm(texts_, table_->Art(), this);
+        assistant_->OnClosed([this] {
+            memory_.settings.PomoshnikVisible = 0;
+            ReportStoreProblem(store_.WriteSetting(memory_, SettingId::PomoshnikVisible, 0));
+        });
+    }
+    // A deal played with help is not counted.
+    state_.CleanGame = 0;
+    memory_.settings.PomoshnikVisible = 1;
+    ReportStoreProblem(store_.WriteSetting(memory_, SettingId::PomoshnikVisible, 1));
+    assistant_->Retitle();
+    assistant_->show();
+    RefreshAssistant();
+    assistant_->StandBesideMainWindow(memory_.settings);
+}
+
+void TFormMain::RefreshAssistant()
+{
+    if (!AssistantOpen())
+        return;
+    const QSize before = assistant_->size();
+    assistant_->ShowView(ShowAssistant(state_, memory_.settings), memory_.settings,
+                         memory_.settings.Background);
+    // Another deck in use changes the window's size; it stands beside the main window again.
+    if (assistant_->sizeHint() != before)
+        assistant_->StandBesideMainWindow(memory_.settings);
 }
 
 void TFormMain::DealStoredGame()
@@ -330,6 +369,7 @@ void TFormMain::StartNewDeal(std::optional<std::int64_t> seed)
     NewDealInputs inputs;
     inputs.seed = seed.value_or(QDateTime::currentSecsSinceEpoch());
     inputs.networkGame = netRole_ != -1;
+    inputs.assistantOpen = AssistantOpen();
     handsOpen_ = false;
     TableSession::DealAnswer dealt = session_->Deal(inputs, CurrentLayoutInputs());
     if (!dealt.dealt)

@@ -373,6 +373,8 @@ void TFormMain::FormsOpen(int tag)
     FinishPlayback();
     if (tag == kTagPlayers) {
         ShowPlayers(true);
+    } else if (tag == kTagAssistant) {
+        OpenAssistant();
     } else if (tag == kTagAbout) {
         ShowAbout();
     } else if (tag == kTagLibrary) {

@@ -24,6 +24,7 @@ inline constexpr int kMinimizeInvisible = 3;
 
 // The tags of the dialog commands that the window opens itself.
 inline constexpr int kTagPlayers = 1;
+inline constexpr int kTagAssistant = 2;
 inline constexpr int kTagAbout = 4;
 inline constexpr int kTagLibrary = 6;
 inline constexpr int kTagHelp = 7;

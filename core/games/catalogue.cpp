@@ -238,7 +238,29 @@ struct Row {
     {
         return With([&rule](GameEntry& g) { g.sort = rule; });
     }
+    constexpr Row AssistantTwoDecks() const
+    {
+        return With([](GameEntry& g) { g.assistant.twoDecks = true; });
+    }
+    constexpr Row AssistantCounts(std::uint32_t piles) const
+    {
+        return With([piles](GameEntry& g) { g.assistant.countedPiles = piles; });
+    }
+    constexpr Row AssistantUserPile(int pile) const
+    {
+        return With([pile](GameEntry& g) { g.assistant.userPile = static_cast<std::int8_t>(pile); });
+    }
+    constexpr Row AssistantExtraRows(int rows) const
+    {
+        return With([rows](GameEntry& g) { g.assistant.extraRows = static_cast<std::int8_t>(rows); });
+    }
 };
+
+// The piles the assistant counts: the hands and the table (0..9), and in the card games the talon
+// (16) as well; in the solitaires every pile.
+constexpr std::uint32_t kHandPiles = 0x3FF;
+constexpr std::uint32_t kCardGamePiles = kHandPiles | 1u << 16;
+constexpr std::uint32_t kAllPiles = (1u << kPiles) - 1;
 
 constexpr Row Entry(Family family, MenuGroup group, int submenu, std::array<std::int16_t, kMaxVariants> items,
                     ScoreReset reset, bool countsAbandoned, const GameOps* ops)
@@ -275,6 +297,8 @@ constexpr Row DurakGame(int submenu, std::initializer_list<int> items, const Gam
     c.opponentStyles = true;
     c.variantTitle = VariantTitle::Led;
     c.variantTitleText = kDurakVariantTitles;
+    row.e.assistant.beatenAndTrumps = true;
+    row.e.assistant.countedPiles = kCardGamePiles;
     StatisticsFacts& s = row.e.statistics;
     s.professionalBonus = true;
     s.opponent = OpponentPanel::Styles;
@@ -286,6 +310,8 @@ constexpr Row CardGame(int item, const GameOps* ops, ScoreReset reset = ScoreRes
 {
     Row row = Entry(Family::CardGame, MenuGroup::OtherGame, -1, Items({item}), reset, true, ops);
     row.e.table.sortKeys = true;
+    row.e.assistant.beatenAndTrumps = true;
+    row.e.assistant.countedPiles = kCardGamePiles;
     return row;
 }
 
@@ -303,6 +329,7 @@ constexpr Row Patience(MenuGroup group, int item, const GameOps* ops = &kNothing
 {
     Row row = PatienceRow(Entry(Family::Patience, group, -1, Items({item}), ScoreReset::None, true, ops));
     row.e.table.forgetsSelection = true;
+    row.e.assistant.countedPiles = kAllPiles;
     return row;
 }
 
@@ -313,6 +340,7 @@ constexpr Row VariantPatience(MenuGroup group, int submenu, std::initializer_lis
     Row row =
         PatienceRow(Entry(Family::Patience, group, submenu, Items(items), ScoreReset::None, false, ops));
     row.e.table.forgetsSelection = true;
+    row.e.assistant.countedPiles = kAllPiles;
     return row;
 }
 
@@ -448,7 +476,11 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
     /* 12 */ DurakGame(95, {96, 97, 98, 99}, &durak::kDurakOps).Panels(kMovePanels),
     /* 13 */ DurakGame(100, {101, 102, 103, 104}, &durak::kDurakOps).Panels(kMovePanels),
     /* 14 */
-    DurakGame(105, {106, 107, 108, 109}, &durak::kDurakOps).Copies(2).Panels(kMovePanels).Sort(kTwoDeckSort),
+    DurakGame(105, {106, 107, 108, 109}, &durak::kDurakOps)
+        .Copies(2)
+        .Panels(kMovePanels)
+        .Sort(kTwoDeckSort)
+        .AssistantTwoDecks(),
     /* 15 */
     DurakGame(-1, {-1, 110}, &durak::kDurakOps)
         .VariantTitles(VariantTitle::LedWithoutName, 0)
@@ -551,7 +583,8 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .Panels(kTertsPanels)
         .PointsPanel()
         .Weight(10)
-        .Sort(kBezikSort),
+        .Sort(kBezikSort)
+        .AssistantTwoDecks(),
     /* 33 */
     CardGame(166, &cards::kThousandOps, ScoreReset::Running)
         .Cards(24)
@@ -560,7 +593,8 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .Panels(kThousandPanels)
         .PointsPanel()
         .Opponent(OpponentPanel::Level, SettingId::Level1)
-        .Sort(kTenHighSort),
+        .Sort(kTenHighSort)
+        .AssistantCounts(kHandPiles),
     /* 34 */
     CardGame(167, &cards::kPoliniakOps, ScoreReset::Running)
         .Cards(52)
@@ -669,7 +703,7 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
     /* 68 */ Patience(MenuGroup::Solitaires, 187).Cards(52),
     /* 69 */ Patience(MenuGroup::Solitaires2, 188).Cards(52),
     /* 70 */ Patience(MenuGroup::Solitaires2, 189).Cards(52),
-    /* 71 */ Patience(MenuGroup::Solitaires, 190).Cards(34),
+    /* 71 */ Patience(MenuGroup::Solitaires, 190).Cards(34).AssistantExtraRows(2),
     /* 72 */ Patience(MenuGroup::Solitaires, 191).Cards(36),
     /* 73 */ Patience(MenuGroup::Solitaires, 192).Cards(36),
     /* 74 */ Patience(MenuGroup::Solitaires2, 193).Cards(52),
@@ -677,13 +711,13 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
     /* 76 */ Patience(MenuGroup::Solitaires2, 195).Cards(52),
     /* 77 */ Patience(MenuGroup::Solitaires, 196).Cards(52),
     /* 78 */ Patience(MenuGroup::Solitaires, 197).Cards(52),
-    /* 79 */ Patience(MenuGroup::Solitaires, 198).Cards(52),
+    /* 79 */ Patience(MenuGroup::Solitaires, 198).Cards(52).AssistantTwoDecks(),
     /* 80 */ Patience(MenuGroup::Solitaires, 199).Cards(52),
-    /* 81 */ Patience(MenuGroup::Solitaires, 200).Cards(52),
+    /* 81 */ Patience(MenuGroup::Solitaires, 200).Cards(52).AssistantTwoDecks(),
     /* 82 */ Patience(MenuGroup::Solitaires2, 201).Cards(52),
     /* 83 */ Patience(MenuGroup::Solitaires, 202).Cards(52),
     /* 84 */ Patience(MenuGroup::Solitaires2, 203).Cards(52),
-    /* 85 */ Patience(MenuGroup::Solitaires, 204).Cards(48),
+    /* 85 */ Patience(MenuGroup::Solitaires, 204).Cards(48).AssistantTwoDecks(),
     /* 86 */ Patience(MenuGroup::Solitaires2, 205).Cards(52),
     /* 87 */ Patience(MenuGroup::Solitaires2, 206).Cards(52),
     /* 88 */ Patience(MenuGroup::Solitaires2, 207).Cards(52),
@@ -692,6 +726,7 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .Cards(52)
         .VariantTitles(VariantTitle::Trailing, kSpiderVariantTitles)
         .Copies(8)
+        .AssistantTwoDecks()
         .VariantBonus({0, 1, 2})
         .Counts(StatusCounts::ScoreAndRecord)
         .NotSummed()
@@ -707,12 +742,12 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .NotSummed()
         .NoFaces(),
     /* 91 */ SapperGame(215).Cards(36),
-    /* 92 */ FortuneTelling(216).Cards(32).Panels(kPiramidkaPanels).PointsPanel(),
-    /* 93 */ FortuneTelling(217).Cards(36).Panels(kPiramidkaPanels).PointsPanel(),
+    /* 92 */ FortuneTelling(216).Cards(32).Panels(kPiramidkaPanels).PointsPanel().AssistantUserPile(11),
+    /* 93 */ FortuneTelling(217).Cards(36).Panels(kPiramidkaPanels).PointsPanel().AssistantUserPile(11),
     /* 94 */ FortuneTelling(218).Cards(36).Panels(kPiramidkaPanels).PointsPanel(),
     /* 95 */ FortuneTelling(219).Cards(36).Panels(kNewFriendPanels).PointsPanel(),
     /* 96 */ FortuneTelling(220).Cards(52).PointsPanel(),
-    /* 97 */ FortuneTelling(221).Cards(36).Panels(kDestinyPanels).PointsPanel(),
+    /* 97 */ FortuneTelling(221).Cards(36).Panels(kDestinyPanels).PointsPanel().AssistantUserPile(11),
 };
 
 // Every item of the catalogue must select its own game and variant in the menu table, and every game

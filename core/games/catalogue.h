@@ -155,6 +155,21 @@ struct TableFacts {
     bool numberedDeals = false;
 };
 
+// What the card-tracking assistant reads of a game's table.
+struct AssistantFacts {
+    // 104 cells, the two decks side by side, rather than 52.
+    bool twoDecks = false;
+    // The cards of the beaten piles 11 and 12 are marked as gone, and the trumps of the seats as
+    // trumps.
+    bool beatenAndTrumps = false;
+    // The piles whose present cards are still in play (bit p for pile p).
+    std::uint32_t countedPiles = 0x3FF;
+    // The pile of the user's cards.
+    std::int8_t userPile = 0;
+    // Rows beyond the ranks of the deck (the jokers of a solitaire).
+    std::int8_t extraRows = 0;
+};
+
 // One game of the catalogue: where it stands in the menu, what its family brings to the shared
 // code, and the facts in which it differs from other games.
 struct GameEntry {
@@ -174,6 +189,7 @@ struct GameEntry {
     PanelVisibility panels;
     StatisticsFacts statistics;
     SortRule sort;
+    AssistantFacts assistant;
 
     constexpr bool Assigned() const { return family != Family::Unassigned; }
     constexpr bool HasVariant(GameVariant v) const
