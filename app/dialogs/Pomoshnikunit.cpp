@@ -37,7 +37,8 @@ bool RedSuit(int suit)
 // The cells on the table's background.
 class TPomoshnikForm::Cells : public QWidget {
 public:
-    Cells(const LanguageTexts& texts, CardArt& art, QWidget* parent) : QWidget(parent), texts_(texts), art_(art)
+    Cells(const LanguageTexts& texts, CardArt& art, QWidget* parent)
+        : QWidget(parent), texts_(texts), art_(art)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -83,7 +84,8 @@ private:
     QString RankText(int rank) const
     {
         if (rank >= kFirstPictureRank)
-            return DialogText(Text(texts_, kPictureRankTexts[static_cast<std::size_t>(rank - kFirstPictureRank)]));
+            return DialogText(
+                Text(texts_, kPictureRankTexts[static_cast<std::size_t>(rank - kFirstPictureRank)]));
         return QString::number(rank + 2);
     }
 
@@ -161,8 +163,8 @@ void TPomoshnikForm::moveEvent(QMoveEvent* event)
     // Dragged near an edge of the main window, the assistant snaps onto it.
     const QRect main = mainWindow_->frameGeometry();
     const QRect own = frameGeometry();
-    const AssistantPlace snapped = SnapAssistant({own.x(), own.y()}, own.width(), own.height(), main.x(), main.y(),
-                                                 main.width(), main.height());
+    const AssistantPlace snapped = SnapAssistant({own.x(), own.y()}, own.width(), own.height(), main.x(),
+                                                 main.y(), main.width(), main.height());
     if (snapped.x != own.x() || snapped.y != own.y()) {
         placing_ = true;
         move(snapped.x, snapped.y);

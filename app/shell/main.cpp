@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "app/shell/Mainunit.h"
 #include "app/shell/app_icon.h"
 #include "app/shell/single_instance.h"
+#include "app/table/art/card_faces.h"
 #include "core/persist/folders.h"
 #include "core/shell/product.h"
 
@@ -34,6 +38,15 @@ std::filesystem::path Absolute(const std::string& path)
 int main(int argc, char** argv)
 {
     using namespace karvolint;
+    // A copy started by the window to draw a card design into the cache: no window, no single-copy
+    // check, gone when the design is drawn.
+    if (argc == 6 && std::string_view(argv[1]) == kDrawFacesArgument) {
+        QGuiApplication drawing(argc, argv);
+        QStringList arguments;
+        for (int i = 2; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        return DrawFacesIntoCache(arguments);
+    }
     Q_INIT_RESOURCE(karvolint);
     // The window draws its own menu bar; asking the desktop for a global one costs the start a
     // round trip to the session bus.
@@ -49,6 +62,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ProgramIcon());
     // The desktop matches the window to its menu entry, and so to its name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KARVOLINT_APP_ID));
+    SetFaceDrawingProgram(QCoreApplication::applicationFilePath());
 
     StartFolders folders;
     // Resolved before the current folder changes: without any home the data folder falls back to

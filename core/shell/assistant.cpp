@@ -65,7 +65,9 @@ AssistantView ShowAssistant(const GameState& state, const Settings& settings)
                 cells[static_cast<std::size_t>(CellOf(deck, suit, rank))].shown = true;
     std::array<bool, kAssistantCells> beaten{};
     const bool removeBeaten = OnOff(settings.PomoshnikRemoveOtboi);
-    const auto inUse = [&](int cell) { return cells[static_cast<std::size_t>(cell)].shown || beaten[static_cast<std::size_t>(cell)]; };
+    const auto inUse = [&](int cell) {
+        return cells[static_cast<std::size_t>(cell)].shown || beaten[static_cast<std::size_t>(cell)];
+    };
 
     if (facts.beatenAndTrumps) {
         // The beaten cards: the first deck's cell, or the second's when the first is already gone.
@@ -126,7 +128,8 @@ AssistantView ShowAssistant(const GameState& state, const Settings& settings)
     // The columns stand side by side in the middle of the window, the two decks' columns of a suit
     // next to each other; the ace heads each column.
     const int columns = kSuits * decks;
-    const int left = (view.width - (columns * kAssistantColumnStep - (kAssistantColumnStep - kAssistantCellWidth))) / 2;
+    const int left =
+        (view.width - (columns * kAssistantColumnStep - (kAssistantColumnStep - kAssistantCellWidth))) / 2;
     const bool packed = OnOff(settings.PomoshnikGroupVertical);
     for (int deck = 0; deck < decks; ++deck) {
         for (int suit = 0; suit < kSuits; ++suit) {
@@ -155,7 +158,9 @@ AssistantView ShowAssistant(const GameState& state, const Settings& settings)
 
 Rgb AssistantCellColour(AssistantCellState state, const Settings& settings)
 {
-    const auto colour = [](int number) { return kCellColours[static_cast<std::size_t>(std::clamp(number, 0, 7))]; };
+    const auto colour = [](int number) {
+        return kCellColours[static_cast<std::size_t>(std::clamp(number, 0, 7))];
+    };
     switch (state) {
         case AssistantCellState::Trump:
             return colour(settings.ColorTrump);
@@ -185,8 +190,8 @@ AssistantPlace PlaceAssistant(int mainX, int mainY, int mainWidth, int mainHeigh
     return place;
 }
 
-AssistantPlace SnapAssistant(AssistantPlace dragged, int width, int height, int mainX, int mainY, int mainWidth,
-                             int mainHeight)
+AssistantPlace SnapAssistant(AssistantPlace dragged, int width, int height, int mainX, int mainY,
+                             int mainWidth, int mainHeight)
 {
     const auto nearest = [](int at, std::initializer_list<int> edges) {
         int best = at;

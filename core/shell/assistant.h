@@ -69,7 +69,7 @@ AssistantPlace PlaceAssistant(int mainX, int mainY, int mainWidth, int mainHeigh
 
 // A position the user dragged the assistant to: moved onto the nearest edge of the main window
 // that lies within kAssistantSnapPixels (each axis on its own), else as it is.
-AssistantPlace SnapAssistant(AssistantPlace dragged, int width, int height, int mainX, int mainY, int mainWidth,
-                             int mainHeight);
+AssistantPlace SnapAssistant(AssistantPlace dragged, int width, int height, int mainX, int mainY,
+                             int mainWidth, int mainHeight);
 
 }  // namespace karvolint

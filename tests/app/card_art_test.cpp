@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -391,6 +392,58 @@ TEST(ContactSheetTest, WritesEverySetForAPersonToLookAt)
     for (const char* name : {"backs.png", "backs_turned.png", "backgrounds.png", "symbols.png"})
         EXPECT_GT(QFileInfo(folder.filePath(QStringLiteral("decks/") + QLatin1String(name))).size(), 0)
             << name;
+}
+
+// The window has its designs drawn by a short-lived copy of the program; the tests draw in their
+// own process unless they name a program.
+class FaceDrawingProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!DecksInstalled())
+            GTEST_SKIP() << "the SVG card decks are not installed";
+    }
+    void TearDown() override { SetFaceDrawingProgram(QString()); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(FaceDrawingProgramTest, TheProgramsCopyDrawsTheDesignIntoTheCache)
+{
+    const QString program =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("karvolint"));
+    if (!QFileInfo(program).isExecutable())
+        GTEST_SKIP() << "the program is not built beside the tests";
+    SetFaceDrawingProgram(program);
+    CardArt drawnElsewhere(CacheFolder(dir_), 1.0);
+    ASSERT_EQ(drawnElsewhere.FaceOriginOf(1), FaceOrigin::Svg);
+    EXPECT_EQ(CacheFiles(dir_).size(), 1) << "the copy stored the design";
+
+    SetFaceDrawingProgram(QString());
+    QTemporaryDir other;
+    CardArt drawnHere(CacheFolder(other), 1.0);
+    ASSERT_EQ(drawnHere.FaceOriginOf(1), FaceOrigin::Svg);
+    for (int code = 0; code < kDeckSize; ++code)
+        EXPECT_TRUE(SamePixels(drawnElsewhere.Card(kDeckSize + code), drawnHere.Card(kDeckSize + code)))
+            << code;
+}
+
+TEST_F(FaceDrawingProgramTest, ACopyThatFailsLeavesThePlainFacesAndOneThatCannotStartIsDrawnHere)
+{
+    // The copy ran and failed (a damaged deck): drawing it here would fail too.
+    SetFaceDrawingProgram(QStringLiteral("/bin/false"));
+    CardArt failed(CacheFolder(dir_), 1.0);
+    EXPECT_EQ(failed.FaceOriginOf(1), FaceOrigin::BuiltIn);
+    EXPECT_TRUE(CacheFiles(dir_).isEmpty());
+    // A copy that says it drew but left nothing in the cache: drawn here.
+    SetFaceDrawingProgram(QStringLiteral("/bin/true"));
+    CardArt claimed(CacheFolder(dir_), 1.0);
+    EXPECT_EQ(claimed.FaceOriginOf(1), FaceOrigin::Svg);
+    // No such program: drawn here.
+    QTemporaryDir other;
+    SetFaceDrawingProgram(QDir(other.path()).filePath(QStringLiteral("missing")));
+    CardArt missing(CacheFolder(other), 1.0);
+    EXPECT_EQ(missing.FaceOriginOf(1), FaceOrigin::Svg);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -91,6 +92,65 @@ FaceSet RenderSvgFaces(const QString& svgPath, qreal pixelRatio)
     return {};
 }
 
+namespace {
+
+QString& FaceDrawingProgram()
+{
+    static QString program;
+    return program;
+}
+
+// A copy that has not finished by then is given up; the built-in faces stand in.
+constexpr int kDrawingTimeoutMs = 60000;
+
+enum class Drawn { InCache, Failed, NotStarted };
+
+Drawn DrawInAnotherProcess(const QString& deckFolder, const QString& cacheFolder, int deckStyle,
+                           qreal pixelRatio)
+{
+    const QString program = FaceDrawingProgram();
+    if (program.isEmpty() || cacheFolder.isEmpty())
+        return Drawn::NotStarted;
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The copy opens no window and needs no display.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy.start(program, {QString::fromLatin1(kDrawFacesArgument), deckFolder, cacheFolder,
+                         QString::number(deckStyle), QString::number(pixelRatio, 'g', 17)});
+    if (!copy.waitForStarted())
+        return Drawn::NotStarted;
+    if (!copy.waitForFinished(kDrawingTimeoutMs)) {
+        copy.kill();
+        copy.waitForFinished();
+        return Drawn::Failed;
+    }
+    return copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0 ? Drawn::InCache : Drawn::Failed;
+}
+
+}  // namespace
+
+void SetFaceDrawingProgram(const QString& program)
+{
+    FaceDrawingProgram() = program;
+}
+
+int DrawFacesIntoCache(const QStringList& arguments)
+{
+    if (arguments.size() != 4)
+        return 1;
+    bool styleRead = false;
+    bool ratioRead = false;
+    const int deckStyle = arguments[2].toInt(&styleRead);
+    const qreal pixelRatio = arguments[3].toDouble(&ratioRead);
+    if (!styleRead || !ratioRead || arguments[1].isEmpty())
+        return 1;
+    FaceOrigin origin = FaceOrigin::BuiltIn;
+    LoadFaceDesign(arguments[0], arguments[1], deckStyle, pixelRatio, &origin);
+    return origin == FaceOrigin::BuiltIn ? 1 : 0;
+}
+
 FaceSet LoadFaceDesign(const QString& deckFolder, const QString& cacheFolder, int deckStyle, qreal pixelRatio,
                        FaceOrigin* origin)
 {
@@ -106,6 +166,27 @@ FaceSet LoadFaceDesign(const QString& deckFolder, const QString& cacheFolder, in
                 if (origin)
                     *origin = FaceOrigin::Cache;
                 return cached;
+            }
+        }
+        if (!cacheFile.isEmpty()) {
+            switch (DrawInAnotherProcess(deckFolder, cacheFolder, deckStyle, pixelRatio)) {
+                case Drawn::InCache: {
+                    FaceSet drawn = ReadFaceCache(cacheFile, pixelRatio);
+                    if (!drawn.empty()) {
+                        if (origin)
+                            *origin = FaceOrigin::Svg;
+                        return drawn;
+                    }
+                    break;
+                }
+                case Drawn::Failed:
+                    // The deck could not be drawn (damaged, or too slow): drawing it here would
+                    // fail the same way, so the built-in faces stand in.
+                    if (origin)
+                        *origin = FaceOrigin::BuiltIn;
+                    return PaintBuiltInFaces(deckStyle, pixelRatio);
+                case Drawn::NotStarted:
+                    break;
             }
         }
         FaceSet rendered = RenderSvgFaces(deck, pixelRatio);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -32,5 +33,16 @@ FaceSet RenderSvgFaces(const QString& svgPath, qreal pixelRatio);
 // built-in faces. An empty cache folder means no cache.
 FaceSet LoadFaceDesign(const QString& deckFolder, const QString& cacheFolder, int deckStyle, qreal pixelRatio,
                        FaceOrigin* origin = nullptr);
+
+// Drawing a design from its SVG deck holds the parsed deck and everything its paths cache for a
+// while, some twenty megabytes; once the program names itself here, a design missing from the
+// cache is drawn by a short-lived copy of the program started with kDrawFacesArgument, which
+// stores it in the cache and exits, so that the window's own memory never holds the deck. Without
+// a program (the tests), or when the copy cannot start, the design is drawn in this process.
+void SetFaceDrawingProgram(const QString& program);
+inline constexpr const char* kDrawFacesArgument = "--draw-faces";
+// The copy's work: `arguments` are the deck folder, the cache folder, the design and the pixel
+// ratio; the design is drawn into the cache. 0 when the cache holds it afterwards, 1 otherwise.
+int DrawFacesIntoCache(const QStringList& arguments);
 
 }  // namespace karvolint
