@@ -36,12 +36,6 @@ bool FitsOn(SolverCard card, const KosynkaSolver::Column& column)
     return RankOf(card) != kSolverAce && RankOf(top) == RankOf(card) + 1 && RedCard(top) != RedCard(card);
 }
 
-void TurnTop(KosynkaSolver::Column& column)
-{
-    if (column.count > 0 && column.down >= column.count)
-        column.down = static_cast<std::uint8_t>(column.count - 1);
-}
-
 }  // namespace
 
 std::optional<KosynkaSolver::Position> KosynkaSolver::FromState(const GameState& state,
@@ -49,23 +43,8 @@ std::optional<KosynkaSolver::Position> KosynkaSolver::FromState(const GameState&
 {
     Position position;
     for (int c = 0; c < kColumns; ++c) {
-        Column& column = position.columns[static_cast<std::size_t>(c)];
-        const int pile = kKosynkaFirstColumn + c;
-        bool open = false;
-        for (int slot = 0; slot < kSlots; ++slot) {
-            if (!SlotPresent(state, pile, slot))
-                continue;
-            if (column.count == kMostColumnCards)
-                return std::nullopt;
-            const bool up = SlotMarkAt(state, pile, slot) != 0;
-            // A closed card lying on an open one is no Kosynka column.
-            if (open && !up)
-                return std::nullopt;
-            open = open || up;
-            column.down = static_cast<std::uint8_t>(column.down + (up ? 0 : 1));
-            column.cards[column.count++] = ToSolverCard(PileSlot(state, pile, slot));
-        }
-        TurnTop(column);
+        if (!ReadColumn(state, kKosynkaFirstColumn + c, position.columns[static_cast<std::size_t>(c)]))
+            return std::nullopt;
     }
     for (int pile = kKosynkaFirstFoundation; pile <= kKosynkaLastFoundation; ++pile) {
         const int top = TopCard(state, pile);
@@ -170,16 +149,8 @@ int KosynkaSolver::Clicks(const Position& position, int talonPosition) const
 
 void KosynkaSolver::Moves(const Position& position, std::vector<Move>& moves) const
 {
-    struct Ranked {
-        Move move;
-        int worth = 0;
-    };
-    std::array<Ranked, kMostMoves> ranked{};
-    std::size_t count = 0;
-    const auto add = [&](const Move& move, int worth) {
-        if (count < ranked.size())
-            ranked[count++] = {move, worth};
-    };
+    RankedMoves<Move, kMostMoves> ranked;
+    const auto add = [&](const Move& move, int worth) { ranked.Add(move, worth); };
     int firstEmpty = -1;
     for (int c = 0; c < kColumns; ++c) {
         if (position.columns[static_cast<std::size_t>(c)].count == 0 && firstEmpty < 0)
@@ -322,19 +293,12 @@ void KosynkaSolver::Moves(const Position& position, std::vector<Move>& moves) co
 
     if (position.uncovered != kNoColumn) {
         // Only the moves that use the card just uncovered: sending it home, or laying on it.
-        const auto uses = [&](const Ranked& r) {
-            return r.move.target == position.uncovered ||
-                   (r.move.target == kHome && r.move.from == From::Column &&
-                    r.move.source == position.uncovered);
-        };
-        count = static_cast<std::size_t>(
-            std::stable_partition(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count), uses) -
-            ranked.begin());
+        ranked.KeepOnly([&](const Move& move) {
+            return move.target == position.uncovered ||
+                   (move.target == kHome && move.from == From::Column && move.source == position.uncovered);
+        });
     }
-    std::stable_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
-                     [](const Ranked& a, const Ranked& b) { return a.worth > b.worth; });
-    for (std::size_t k = 0; k < count; ++k)
-        moves.push_back(ranked[k].move);
+    ranked.BestFirst(moves);
 }
 
 std::vector<KosynkaSolver::Move> KosynkaSolver::Steps(const Position& position, const Move& move) const
@@ -424,36 +388,20 @@ void KosynkaSolver::Apply(Position& position, const Move& move, std::vector<Move
 
 bool KosynkaSolver::Won(const Position& position) const
 {
-    return std::all_of(position.columns.begin(), position.columns.end(),
-                       [](const Column& column) { return column.count == 0; });
+    return ColumnsEmpty(position.columns);
 }
 
 bool KosynkaSolver::Same(const Position& a, const Position& b) const
 {
-    for (std::size_t c = 0; c < a.columns.size(); ++c) {
-        const Column& x = a.columns[c];
-        const Column& y = b.columns[c];
-        if (x.count != y.count || x.down != y.down ||
-            !std::equal(x.cards.begin(), x.cards.begin() + x.count, y.cards.begin()))
-            return false;
-    }
     // Turning one card at a time, where the waste stands changes nothing that can be played.
-    return a.home == b.home && a.talonCards == b.talonCards && (draw_ == 1 || a.waste == b.waste) &&
-           a.uncovered == b.uncovered &&
+    return SameColumns(a.columns, b.columns) && a.home == b.home && a.talonCards == b.talonCards &&
+           (draw_ == 1 || a.waste == b.waste) && a.uncovered == b.uncovered &&
            std::equal(a.talon.begin(), a.talon.begin() + a.talonCards, b.talon.begin());
 }
 
 std::uint64_t KosynkaSolver::Hash(const Position& position) const
 {
-    // The columns are added up, so their order does not count: a deal whose columns are swapped
-    // is the same deal.
-    std::uint64_t hash = 0;
-    for (const Column& column : position.columns) {
-        std::uint64_t h = 0xcbf29ce484222325ULL ^ (static_cast<std::uint64_t>(column.down) << 8U);
-        for (std::size_t k = 0; k < column.count; ++k)
-            h = (h ^ column.cards[k]) * 0x100000001b3ULL;
-        hash += MixBits(h + column.count);
-    }
+    std::uint64_t hash = ColumnsKey(position.columns);
     std::uint64_t home = 0;
     for (const std::uint8_t cards : position.home)
         home = (home << 4U) | cards;

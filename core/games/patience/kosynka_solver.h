@@ -29,12 +29,7 @@ public:
     static constexpr std::uint8_t kHome = 0xFF;
     static constexpr std::uint8_t kNoColumn = 0xFF;
 
-    struct Column {
-        std::uint8_t count = 0;
-        // The cards at the bottom that lie face down.
-        std::uint8_t down = 0;
-        std::array<SolverCard, kMostColumnCards> cards{};
-    };
+    using Column = SolverColumn<kMostColumnCards>;
 
     struct Position {
         std::array<Column, kColumns> columns{};

@@ -10,6 +10,8 @@
 // order to try them, a move applied (with the safe moves that follow it), whether a position is
 // won, the canonical hash of a position, and whether two positions are the same pile for pile.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -83,6 +85,43 @@ constexpr std::uint64_t MixBits(std::uint64_t x)
     x ^= x >> 31U;
     return x;
 }
+
+// The moves of a position, each with the worth its game gives it, handed out best first (moves of
+// equal worth in the order they came).
+template <class Move, std::size_t kMost>
+class RankedMoves {
+public:
+    void Add(const Move& move, int worth)
+    {
+        if (count_ < entries_.size())
+            entries_[count_++] = {move, worth};
+    }
+    // Keeps only the moves that `keep` accepts.
+    template <class Keep>
+    void KeepOnly(Keep keep)
+    {
+        const auto end = std::stable_partition(entries_.begin(), entries_.begin() + Count(),
+                                               [&](const Entry& entry) { return keep(entry.move); });
+        count_ = static_cast<std::size_t>(end - entries_.begin());
+    }
+    void BestFirst(std::vector<Move>& moves)
+    {
+        std::stable_sort(entries_.begin(), entries_.begin() + Count(),
+                         [](const Entry& a, const Entry& b) { return a.worth > b.worth; });
+        for (std::size_t k = 0; k < count_; ++k)
+            moves.push_back(entries_[k].move);
+    }
+
+private:
+    struct Entry {
+        Move move;
+        int worth = 0;
+    };
+    std::ptrdiff_t Count() const { return static_cast<std::ptrdiff_t>(count_); }
+
+    std::array<Entry, kMost> entries_{};
+    std::size_t count_ = 0;
+};
 
 template <class Game>
 struct SearchOutcome {

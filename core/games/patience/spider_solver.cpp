@@ -30,12 +30,6 @@ bool Link(SolverCard above, SolverCard below)
     return SuitOf(above) == SuitOf(below) && RankOf(above) + 1 == RankOf(below);
 }
 
-void TurnTop(SpiderSolver::Column& column)
-{
-    if (column.count > 0 && column.down >= column.count)
-        column.down = static_cast<std::uint8_t>(column.count - 1);
-}
-
 // The lowest index of the run of one suit that lies open at the top of the column.
 int RunStart(const SpiderSolver::Column& column)
 {
@@ -63,19 +57,8 @@ std::optional<SpiderSolver::Position> SpiderSolver::FromState(const GameState& s
 {
     Position position;
     for (int c = 0; c < kColumns; ++c) {
-        Column& column = position.columns[static_cast<std::size_t>(c)];
-        bool open = false;
-        for (int slot = 0; slot < kSlots; ++slot) {
-            if (!SlotPresent(state, c, slot))
-                continue;
-            const bool up = SlotMarkAt(state, c, slot) != 0;
-            if (open && !up)
-                return std::nullopt;
-            open = open || up;
-            column.down = static_cast<std::uint8_t>(column.down + (up ? 0 : 1));
-            column.cards[column.count++] = ToSolverCard(PileSlot(state, c, slot));
-        }
-        TurnTop(column);
+        if (!ReadColumn(state, c, position.columns[static_cast<std::size_t>(c)]))
+            return std::nullopt;
     }
     // The stock deals from its lowest slot up.
     stockCards_ = 0;
@@ -102,12 +85,7 @@ bool SpiderSolver::MayDeal(const Position& position) const
 
 void SpiderSolver::Moves(const Position& position, std::vector<Move>& moves) const
 {
-    struct Ranked {
-        Move move;
-        int worth = 0;
-    };
-    std::array<Ranked, kMostMoves> ranked{};
-    std::size_t count = 0;
+    RankedMoves<Move, kMostMoves> ranked;
     int firstEmpty = -1;
     for (int c = 0; c < kColumns && firstEmpty < 0; ++c) {
         if (position.columns[static_cast<std::size_t>(c)].count == 0)
@@ -156,19 +134,15 @@ void SpiderSolver::Moves(const Position& position, std::vector<Move>& moves) con
                     else
                         worth = onOwnRun ? kWorthSideways : kWorthSideways + cards;
                 }
-                if (count < ranked.size())
-                    ranked[count++] = {{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(start),
-                                        static_cast<std::uint8_t>(t)},
-                                       worth};
+                ranked.Add({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(start),
+                            static_cast<std::uint8_t>(t)},
+                           worth);
             }
         }
     }
-    if (MayDeal(position) && count < ranked.size())
-        ranked[count++] = {{kStock, 0, 0}, kWorthStock};
-    std::stable_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
-                     [](const Ranked& a, const Ranked& b) { return a.worth > b.worth; });
-    for (std::size_t k = 0; k < count; ++k)
-        moves.push_back(ranked[k].move);
+    if (MayDeal(position))
+        ranked.Add({kStock, 0, 0}, kWorthStock);
+    ranked.BestFirst(moves);
 }
 
 void SpiderSolver::Apply(Position& position, const Move& move, std::vector<Move>* log) const
@@ -195,33 +169,17 @@ void SpiderSolver::Apply(Position& position, const Move& move, std::vector<Move>
 
 bool SpiderSolver::Won(const Position& position) const
 {
-    return std::all_of(position.columns.begin(), position.columns.end(),
-                       [](const Column& column) { return column.count == 0; });
+    return ColumnsEmpty(position.columns);
 }
 
 bool SpiderSolver::Same(const Position& a, const Position& b) const
 {
-    for (std::size_t c = 0; c < a.columns.size(); ++c) {
-        const Column& x = a.columns[c];
-        const Column& y = b.columns[c];
-        if (x.count != y.count || x.down != y.down ||
-            !std::equal(x.cards.begin(), x.cards.begin() + x.count, y.cards.begin()))
-            return false;
-    }
-    return a.dealt == b.dealt;
+    return SameColumns(a.columns, b.columns) && a.dealt == b.dealt;
 }
 
 std::uint64_t SpiderSolver::Hash(const Position& position) const
 {
-    // The columns are added up, so their order does not count.
-    std::uint64_t hash = MixBits(0x2545F4914F6CDD1DULL + position.dealt);
-    for (const Column& column : position.columns) {
-        std::uint64_t h = 0xcbf29ce484222325ULL ^ (static_cast<std::uint64_t>(column.down) << 8U);
-        for (std::size_t k = 0; k < column.count; ++k)
-            h = (h ^ column.cards[k]) * 0x100000001b3ULL;
-        hash += MixBits(h + column.count);
-    }
-    return hash;
+    return ColumnsKey(position.columns) + MixBits(0x2545F4914F6CDD1DULL + position.dealt);
 }
 
 }  // namespace karvolint::patience

@@ -27,11 +27,7 @@ public:
     // A move's source that is the stock: a row dealt.
     static constexpr std::uint8_t kStock = 0xFF;
 
-    struct Column {
-        std::uint8_t count = 0;
-        std::uint8_t down = 0;
-        std::array<SolverCard, kMostColumnCards> cards{};
-    };
+    using Column = SolverColumn<kMostColumnCards>;
 
     struct Position {
         std::array<Column, kColumns> columns{};
