@@ -8,6 +8,7 @@
 #include "core/games/game_ids.h"
 #include "core/games/patience/solver.h"
 #include "core/games/patience/spider_deal.h"
+#include "core/table/deal_number.h"
 #include "core/table/new_deal.h"
 
 namespace karvolint {

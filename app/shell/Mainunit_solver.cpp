@@ -29,13 +29,14 @@ namespace {
 
 // How long the hint's card and target stay marked.
 constexpr int kHintShownMs = 1800;
-// What the solver may spend: on a hint, on the demonstration's line, and on each deal tried for
-// a winnable one.
-constexpr qint64 kHintBudgetMs = 1000;
-constexpr qint64 kDemoBudgetMs = 3000;
-constexpr qint64 kWinnableDealBudgetMs = 1000;
-// The deals tried for a winnable one before the last tried is dealt as it is.
-constexpr int kWinnableDealTries = 40;
+// What the solver may spend by the window's clock, in milliseconds: on a hint, on the
+// demonstration's line, and on each deal tried for a winnable one; and the deals tried before the
+// last one tried is dealt as it is.
+struct SolverSpending {
+    qint64 hintMs, demoMs, winnableDealMs;
+    int winnableDealTries;
+};
+constexpr SolverSpending kSpend{1000, 3000, 1000, 40};
 // The rest between two moves of the demonstration.
 constexpr int kDemoPauseMs = 250;
 constexpr int kNoWinningLineText = 1275;
@@ -85,7 +86,7 @@ void TFormMain::ShowHint()
     FinishPlayback();
     if (!SolverOffered() || session_->DealOver())
         return;
-    const patience::SolveAnswer answer = SolveTable(kHintBudgetMs);
+    const patience::SolveAnswer answer = SolveTable(kSpend.hintMs);
     if (answer.result != patience::SolveResult::Won || answer.actions.empty()) {
         statusBar()->showMessage(
             T(answer.result == patience::SolveResult::Lost ? kNoWinningLineText : kNoLineInTimeText),
@@ -121,7 +122,7 @@ void TFormMain::ToggleDemo()
     FinishPlayback();
     if (!SolverOffered() || session_->DealOver())
         return;
-    const patience::SolveAnswer answer = SolveTable(kDemoBudgetMs);
+    const patience::SolveAnswer answer = SolveTable(kSpend.demoMs);
     if (answer.result != patience::SolveResult::Won) {
         statusBar()->showMessage(
             T(answer.result == patience::SolveResult::Lost ? kNoWinningLineText : kNoLineInTimeText),
@@ -179,8 +180,8 @@ std::int64_t TFormMain::WinnableSeed(std::int64_t seed)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Each deal tried has a budget of its own.
     const std::optional<DealNumber> found = patience::FindWinnableDeal(
-        state_.GameId, state_.GameVariant, memory_.settings, DealNumberOfSeed(seed), kWinnableDealTries,
-        [] { return TimeBudget(kWinnableDealBudgetMs); });
+        state_.GameId, state_.GameVariant, memory_.settings, DealNumberOfSeed(seed), kSpend.winnableDealTries,
+        [] { return TimeBudget(kSpend.winnableDealMs); });
     QApplication::restoreOverrideCursor();
     return found ? static_cast<std::int64_t>(*found) : seed;
 }

@@ -50,8 +50,9 @@ TEST(MenuTree, TopLevelStandsInDesignedOrder)
 TEST(MenuTree, FixedMenusHoldTheirItemsInOrder)
 {
     EXPECT_EQ(ChildNames(NodeOf("MMGame")),
-              (Names{"MNewGame", "MRestartGame", "MUndo", "MRedo", "MDealNumber", "MHint", "MDemo", "MWinnableDeals", "-", "MLoadGame",
-                     "MSaveGame", "-", "MPomoshnik", "MTabName", "MProperties", "MLanguage", "-", "MExit"}));
+              (Names{"MNewGame", "MRestartGame", "MUndo", "MRedo", "MDealNumber", "MHint", "MDemo",
+                     "MWinnableDeals", "-", "MLoadGame", "MSaveGame", "-", "MPomoshnik", "MTabName",
+                     "MProperties", "MLanguage", "-", "MExit"}));
     EXPECT_EQ(ChildNames(NodeOf("MLanguage")), (Names{"Russian", "English", "German"}));
     EXPECT_EQ(ChildNames(NodeOf("MMHelp")), (Names{"MHelp", "MMLibrary", "-", "MAbout"}));
 }

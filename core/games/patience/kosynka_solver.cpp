@@ -12,14 +12,10 @@ namespace {
 // How the moves of a position are ranked: cards home first, then what lays a closed card open,
 // the waste's cards, emptying a column, shifting part of a run, and bringing a card back from home
 // last. Fewer clicks on the stock rank a talon card higher.
-constexpr int kWorthHome = 900;
-constexpr int kWorthTalonHome = 850;
-constexpr int kWorthOpens = 800;
-constexpr int kWorthTalonToColumn = 600;
-constexpr int kWorthEmpties = 500;
-constexpr int kWorthPartialFreesHome = 350;
-constexpr int kWorthPartial = 300;
-constexpr int kWorthFromHome = 100;
+struct MoveWorth {
+    int home, talonHome, opens, talonToColumn, empties, partialFreesHome, partial, fromHome;
+};
+constexpr MoveWorth kWorth{900, 850, 800, 600, 500, 350, 300, 100};
 constexpr int kMostMoves = 256;
 
 std::uint64_t TalonKeyOf(SolverCard card)
@@ -237,19 +233,19 @@ void KosynkaSolver::Moves(const Position& position, std::vector<Move>& moves) co
             }
         }
         if (home.chainCards != 0xFF && (home.chainCards > 0 || FitsHome(position, top)))
-            add(home, kWorthHome + (opens ? 50 : 0) - 10 * std::min<int>(home.chainCards, 5));
+            add(home, kWorth.home + (opens ? 50 : 0) - 10 * std::min<int>(home.chainCards, 5));
         for (int start = column.down; start < column.count; ++start) {
             const SolverCard card = column.cards[static_cast<std::size_t>(start)];
-            int worth = kWorthPartial;
+            int worth = kWorth.partial;
             if (start == 0) {
                 // A king at the bottom of a column has nowhere better to be.
                 if (RankOf(card) == kSolverKing)
                     continue;
-                worth = kWorthEmpties;
+                worth = kWorth.empties;
             } else if (start == column.down) {
-                worth = kWorthOpens + column.down;
+                worth = kWorth.opens + column.down;
             } else if (FitsHome(position, column.cards[static_cast<std::size_t>(start - 1)])) {
-                worth = kWorthPartialFreesHome;
+                worth = kWorth.partialFreesHome;
             } else if (narrow_) {
                 continue;
             }
@@ -274,8 +270,8 @@ void KosynkaSolver::Moves(const Position& position, std::vector<Move>& moves) co
         if (chains)
             continue;
         if (FitsHome(position, card))
-            add(move, kWorthTalonHome - cost);
-        addTargets(move, card, kWorthTalonToColumn - cost);
+            add(move, kWorth.talonHome - cost);
+        addTargets(move, card, kWorth.talonToColumn - cost);
     }
 
     for (int suit = 0; suit < kSuits && !narrow_ && !chains; ++suit) {
@@ -288,7 +284,7 @@ void KosynkaSolver::Moves(const Position& position, std::vector<Move>& moves) co
         // A card that would go straight back home serves nothing in a column.
         if (SafeHome(without, card))
             continue;
-        addTargets({From::Home, static_cast<std::uint8_t>(suit), 0, kHome}, card, kWorthFromHome);
+        addTargets({From::Home, static_cast<std::uint8_t>(suit), 0, kHome}, card, kWorth.fromHome);
     }
 
     if (position.uncovered != kNoColumn) {

@@ -28,6 +28,12 @@ public:
     // A move's target that is the foundation of the card's suit.
     static constexpr std::uint8_t kHome = 0xFF;
     static constexpr std::uint8_t kNoColumn = 0xFF;
+    // The cards a click on the stock turns: one or three.
+    static constexpr int kDrawOne = 1;
+    static constexpr int kDrawThree = 3;
+    // Lines longer than this are not followed: a won deal takes well under two hundred moves, and
+    // a search that goes deeper is wandering.
+    static constexpr int kDeepestLine = 1500;
 
     using Column = SolverColumn<kMostColumnCards>;
 

@@ -12,13 +12,6 @@ namespace karvolint::patience {
 
 namespace {
 
-// Lines longer than these are not followed. A won Kosynka takes well under two hundred moves and
-// a Spider well under five hundred; a search that goes deeper is wandering.
-constexpr int kKosynkaDepth = 1500;
-constexpr int kSpiderDepth = 3000;
-constexpr int kDrawOne = 1;
-constexpr int kDrawThree = 3;
-
 // The game's engine on a copy of a position, ended the way the window ends a patience: only when
 // it is won. Each action is checked to have changed the position.
 class EngineOnCopy {
@@ -185,7 +178,7 @@ SolveAnswer WriteKosynkaLine(SolveAnswer answer, const KosynkaSolver& solver, co
 
 SolveAnswer SolveKosynka(const GameState& state, const Settings& settings, const SolveBudget& budget)
 {
-    const int draw = settings.KosynkaSdavatKarty != 0 ? kDrawThree : kDrawOne;
+    const int draw = settings.KosynkaSdavatKarty != 0 ? KosynkaSolver::kDrawThree : KosynkaSolver::kDrawOne;
     SolveAnswer answer;
     // First the narrow search, whose moves win nearly every deal that can be won and whose walk is
     // short; only when it finds nothing does the full search look at every move the rules allow,
@@ -198,7 +191,8 @@ SolveAnswer SolveKosynka(const GameState& state, const Settings& settings, const
             return answer;
         SolveBudget left = budget;
         left.nodes = budget.nodes - answer.nodes;
-        const SearchOutcome<KosynkaSolver> outcome = SearchForWin(solver, *root, left, kKosynkaDepth);
+        const SearchOutcome<KosynkaSolver> outcome =
+            SearchForWin(solver, *root, left, KosynkaSolver::kDeepestLine);
         answer.nodes += outcome.nodes;
         answer.result = outcome.result;
         if (outcome.result == SolveResult::Won)
@@ -222,7 +216,8 @@ SolveAnswer SolveSpider(const GameState& state, const Settings& settings, const 
     const std::optional<SpiderSolver::Position> root = solver.FromState(state);
     if (!root)
         return {};
-    const SearchOutcome<SpiderSolver> outcome = SearchForWin(solver, *root, budget, kSpiderDepth);
+    const SearchOutcome<SpiderSolver> outcome =
+        SearchForWin(solver, *root, budget, SpiderSolver::kDeepestLine);
     SolveAnswer answer;
     answer.nodes = outcome.nodes;
     // The search leaves out moves that cannot help but does not prove that: it never calls a deal

@@ -13,16 +13,13 @@ constexpr int kMostMoves = 512;
 
 // How the moves are ranked: a finished run first, then laying a closed card open (onto its own
 // suit before another), emptying a column, joining a run of one suit, a run put into an empty
-// column, the stock, and the moves that only shift a run sideways last.
-constexpr int kWorthFinishes = 1000;
-constexpr int kWorthOpens = 800;
-constexpr int kWorthOpensIntoEmpty = 750;
-constexpr int kWorthEmpties = 700;
-constexpr int kWorthJoins = 600;
-constexpr int kWorthStock = 300;
-constexpr int kWorthIntoEmpty = 150;
-constexpr int kWorthSideways = 100;
-constexpr int kWorthOfOwnSuit = 100;
+// column, the stock, and the moves that only shift a run sideways last. A move onto a card of its
+// own suit is worth more by kOwnSuitBonus.
+struct MoveWorth {
+    int finishes, opens, opensIntoEmpty, empties, joins, stock, intoEmpty, sideways;
+};
+constexpr MoveWorth kWorth{1000, 800, 750, 700, 600, 300, 150, 100};
+constexpr int kOwnSuitBonus = 100;
 
 // `above` lies on `below` in a run of one suit.
 bool Link(SolverCard above, SolverCard below)
@@ -113,7 +110,7 @@ void SpiderSolver::Moves(const Position& position, std::vector<Move>& moves) con
                     // One empty column stands for all, and a whole column gains nothing there.
                     if (t != firstEmpty || start == 0 || splits)
                         continue;
-                    worth = opens ? kWorthOpensIntoEmpty : kWorthIntoEmpty;
+                    worth = opens ? kWorth.opensIntoEmpty : kWorth.intoEmpty;
                 } else {
                     const SolverCard top = target.cards[target.count - 1U];
                     if (RankOf(top) != RankOf(card) + 1 || target.count + cards > kMostColumnCards)
@@ -122,17 +119,17 @@ void SpiderSolver::Moves(const Position& position, std::vector<Move>& moves) con
                     if (splits && !joins)
                         continue;
                     if (joins && target.count - RunStart(target) + cards >= kRunLength)
-                        worth = kWorthFinishes;
+                        worth = kWorth.finishes;
                     else if (opens)
-                        worth = kWorthOpens + (joins ? kWorthOfOwnSuit : 0) - column.down;
+                        worth = kWorth.opens + (joins ? kOwnSuitBonus : 0) - column.down;
                     else if (start == 0)
-                        worth = kWorthEmpties + (joins ? kWorthOfOwnSuit : 0);
+                        worth = kWorth.empties + (joins ? kOwnSuitBonus : 0);
                     else if (joins && !splits)
-                        worth = kWorthJoins + cards;
+                        worth = kWorth.joins + cards;
                     else if (joins)
-                        worth = kWorthJoins - kWorthOfOwnSuit + cards;
+                        worth = kWorth.joins - kOwnSuitBonus + cards;
                     else
-                        worth = onOwnRun ? kWorthSideways : kWorthSideways + cards;
+                        worth = onOwnRun ? kWorth.sideways : kWorth.sideways + cards;
                 }
                 ranked.Add({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(start),
                             static_cast<std::uint8_t>(t)},
@@ -141,7 +138,7 @@ void SpiderSolver::Moves(const Position& position, std::vector<Move>& moves) con
         }
     }
     if (MayDeal(position))
-        ranked.Add({kStock, 0, 0}, kWorthStock);
+        ranked.Add({kStock, 0, 0}, kWorth.stock);
     ranked.BestFirst(moves);
 }
 

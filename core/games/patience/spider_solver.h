@@ -26,6 +26,8 @@ public:
     static constexpr int kMostStockCards = kSpiderStockCards;
     // A move's source that is the stock: a row dealt.
     static constexpr std::uint8_t kStock = 0xFF;
+    // Lines longer than this are not followed: a won deal takes well under five hundred moves.
+    static constexpr int kDeepestLine = 3000;
 
     using Column = SolverColumn<kMostColumnCards>;
 
