@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "core/games/catalogue.h"
 #include "core/games/deal_end.h"
 #include "core/games/menu_dispatch.h"
+#include "core/games/patience/solver.h"
 #include "core/games/table_session.h"
 #include "core/persist/language_texts.h"
 #include "core/persist/saved_games.h"
@@ -215,6 +217,28 @@ private:
     // The outer and client size the table is laid out for.
     WindowSize CurrentWindowSize() const;
 
+    // ---- The patience solver (Mainunit_solver.cpp) ----
+
+    // The game on the table is one the solver knows, played on this machine alone.
+    bool SolverOffered() const;
+    // Hint, Demo and Deal Only Winnable Games are enabled for such a game; the last shows its check.
+    void RefreshSolverItems();
+    // Solves the position on the table within `budgetMs` of the window's clock.
+    patience::SolveAnswer SolveTable(qint64 budgetMs);
+    // F3: the card of the next move of a winning line and its target are marked for a moment, or the
+    // status line says that there is no winning line.
+    void ShowHint();
+    // Ctrl+D: plays the deal out along a winning line, one move after the other; again, stops.
+    void ToggleDemo();
+    void StopDemo();
+    void DemoStep();
+    // The move just shown has been played: the next follows after a short rest.
+    void DemoStepLater();
+    void ToggleWinnableDeals();
+    // The seed of a new deal: `seed` itself, or with Deal Only Winnable Games on in a game the solver
+    // knows, the first deal number from it on that the solver proves won.
+    std::int64_t WinnableSeed(std::int64_t seed);
+
     StartFolders folders_;
     SettingsStore store_;
     StoreMemory memory_;
@@ -265,6 +289,9 @@ private:
     TPomoshnikForm* assistant_ = nullptr;
     // The members of each game menu in the designed Russian order, as the menu was built.
     std::vector<std::pair<QMenu*, std::vector<QAction*>>> designedGameMenus_;
+    // The demonstration's moves still to be played.
+    std::deque<Action> demo_;
+    bool demoRunning_ = false;
 };
 
 }  // namespace karvolint

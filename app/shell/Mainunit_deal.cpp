@@ -184,6 +184,8 @@ void TFormMain::ButtonMoveClick()
 
 void TFormMain::TablePressed(int x, int y, bool rightButton, Qt::KeyboardModifiers modifiers)
 {
+    // The user takes the table back from the demonstration.
+    StopDemo();
     // A click while the table plays only brings it to its end.
     if (player_->Playing()) {
         FinishPlayback();
@@ -363,11 +365,13 @@ void TFormMain::PutGameOnTable(GameId gameId, GameVariant gameVariant, ScoreRese
 
 void TFormMain::StartNewDeal(std::optional<std::int64_t> seed)
 {
+    StopDemo();
     FinishPlayback();
     // The deal left at the last close is given up for this one.
     DiscardExitSave(Places());
     NewDealInputs inputs;
-    inputs.seed = seed.value_or(QDateTime::currentSecsSinceEpoch());
+    // A number the user asked for is dealt as it is; otherwise the option may look further.
+    inputs.seed = seed ? *seed : WinnableSeed(QDateTime::currentSecsSinceEpoch());
     inputs.networkGame = netRole_ != -1;
     inputs.assistantOpen = AssistantOpen();
     handsOpen_ = false;

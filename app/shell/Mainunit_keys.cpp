@@ -160,7 +160,10 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 
 bool TFormMain::HandleKey(const QKeyEvent& key)
 {
-    // Escape first ends what the table is playing; only a table at rest hides the window.
+    // Escape first ends the demonstration and what the table is playing; only a table at rest
+    // hides the window.
+    if (key.key() == Qt::Key_Escape && demoRunning_)
+        StopDemo();
     if (key.key() == Qt::Key_Escape && player_->Playing()) {
         FinishPlayback();
         return true;

@@ -328,6 +328,11 @@ void TFormMain::GameSaveLoad(int tag)
     constexpr int kTagSave = 3;
     constexpr int kTagRedo = 4;
     constexpr int kTagDealNumber = 5;
+    constexpr int kTagHint = 6;
+    constexpr int kTagDemo = 7;
+    constexpr int kTagWinnableDeals = 8;
+    if (tag != kTagDemo)
+        StopDemo();
     FinishPlayback();
     switch (tag) {
         case kTagUndo:
@@ -341,6 +346,15 @@ void TFormMain::GameSaveLoad(int tag)
             return;
         case kTagDealNumber:
             AskDealNumber();
+            return;
+        case kTagHint:
+            ShowHint();
+            return;
+        case kTagDemo:
+            ToggleDemo();
+            return;
+        case kTagWinnableDeals:
+            ToggleWinnableDeals();
             return;
         case kTagOpen: {
             std::error_code ignored;

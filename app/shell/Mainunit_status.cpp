@@ -178,6 +178,8 @@ void TFormMain::UpdateCaption()
     // The task bar shows the window title. With no game on the table the title is empty, and the
     // window manager would show nothing at all, so the program's name stands in for it.
     setWindowTitle(title.isEmpty() ? QString::fromUtf8(kProductName) : title);
+    // The game on the table may have changed: the solver's items follow it.
+    RefreshSolverItems();
 }
 
 }  // namespace karvolint

@@ -20,8 +20,8 @@ constexpr std::array<std::string_view, kMenuItemCount> kMenuItemNames = {
     /*   0 */ "MMGame", "MMDurak", "MMSolitaires", "MMSolitaires2", "MMOtherGame",
     /*   5 */ "MMFortune", "MMLibrary", "MMNetwork", "MMHelp", "MNewGame",
     /*  10 */ "MRestartGame", "MUndo", "MLoadGame", "MSaveGame", "MPomoshnik",
-    /*  15 */ "MMRezerv", "MRedo", "MDealNumber", "MMRezerv", "MMRezerv",
-    /*  20 */ "MMRezerv", "MMRezerv", "MMRezerv", "MMRezerv", "MMRezerv",
+    /*  15 */ "MMRezerv", "MRedo", "MDealNumber", "MHint", "MDemo",
+    /*  20 */ "MWinnableDeals", "MMRezerv", "MMRezerv", "MMRezerv", "MMRezerv",
     /*  25 */ "MProperties", "MTabName", "MLanguage", "Russian", "English",
     /*  30 */ "German", "MMRezerv", "MMRezerv", "MMRezerv", "MExit",
     /*  35 */ "MMSimple", "MMSimple_s", "MMThrowUp_s", "MMTransfer_s", "MMTransferTwo_s",
@@ -167,6 +167,10 @@ struct Row {
     constexpr Row NumberedDeals() const
     {
         return With([](GameEntry& g) { g.table.numberedDeals = true; });
+    }
+    constexpr Row Solvable() const
+    {
+        return With([](GameEntry& g) { g.table.solvable = true; });
     }
     constexpr Row RunSpacing(int px) const
     {
@@ -693,7 +697,8 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
     Patience(MenuGroup::Solitaires, 180, &patience::kKosynkaOps)
         .Cards(52)
         .KeyPiles(patience::kKosynkaKeyPiles)
-        .NumberedDeals(),
+        .NumberedDeals()
+        .Solvable(),
     /* 62 */ Patience(MenuGroup::Solitaires2, 181).Cards(52),
     /* 63 */ Patience(MenuGroup::Solitaires2, 182).Cards(52),
     /* 64 */ Patience(MenuGroup::Solitaires2, 183).Cards(36),
@@ -734,7 +739,8 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .FreshCounters(kSpiderFreshCount)
         .RunSpacing(18)
         .KeyPiles(patience::kSpiderKeyPiles)
-        .NumberedDeals(),
+        .NumberedDeals()
+        .Solvable(),
     /* 90 */
     VariantPatience(MenuGroup::Solitaires, 212, {213, 214}, &patience::kMemoryOps)
         .VariantTitles(VariantTitle::Trailing, kMemoryVariantTitles)
@@ -837,7 +843,7 @@ bool IsGameMenuIndex(int index)
 
 bool IsReservedPlace(int index)
 {
-    return index == 15 || (index >= 18 && index <= 24) || (index >= 31 && index <= 33);
+    return index == 15 || (index >= 21 && index <= 24) || (index >= 31 && index <= 33);
 }
 
 std::string_view MenuItemName(int index)

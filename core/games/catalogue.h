@@ -153,6 +153,9 @@ struct TableFacts {
     // Every deal is dealt from a new deck by its number alone; the window shows the number, and the
     // user can enter one to deal that deal again.
     bool numberedDeals = false;
+    // The patience solver knows the game: the window offers a hint, the demonstration and deals
+    // that can be won.
+    bool solvable = false;
 };
 
 // What the card-tracking assistant reads of a game's table.
@@ -246,6 +249,9 @@ inline constexpr int MPomoshnik = 14;
 inline constexpr int MMRezerv = 15;
 inline constexpr int MRedo = 16;
 inline constexpr int MDealNumber = 17;
+inline constexpr int MHint = 18;
+inline constexpr int MDemo = 19;
+inline constexpr int MWinnableDeals = 20;
 inline constexpr int MProperties = 25;
 inline constexpr int MTabName = 26;
 inline constexpr int MLanguage = 27;

@@ -71,6 +71,9 @@ void EnableFileCommands(MenuDecision& decision, const MenuInput& input)
     // A numbered deal is dealt on this machine alone: never in a network game.
     SetEnabled(decision, menu::MDealNumber, menu::MDealNumber,
                GameRow(input.gameId).table.numberedDeals && !input.deckArrangement && input.netRole < 0);
+    // The solver plays the user's seat of a game it knows; a network partner would not see it.
+    const bool solvable = GameRow(input.gameId).table.solvable && !input.deckArrangement && input.netRole < 0;
+    SetEnabled(decision, menu::MHint, menu::MWinnableDeals, solvable);
     SetEnabled(decision, menu::MNewGame, menu::MNewGame, input.netRole != 0);
     if (input.netRole == 0) {
         SetEnabled(decision, menu::MRestartGame, menu::MSaveGame, false);

@@ -393,6 +393,13 @@ Timeline TableSession::PlaySlot(int slot, bool shift)
     return Finish();
 }
 
+Timeline TableSession::ApplyAction(const Action& action)
+{
+    if (engine_ && !engine_->DealOver())
+        engine_->Apply(action);
+    return Finish();
+}
+
 Timeline TableSession::RunItem(DropDownItem item)
 {
     if (engine_)

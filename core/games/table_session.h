@@ -132,6 +132,9 @@ public:
     bool ItemEnabled(DropDownItem item) const;
     // A suit button of the trump panel.
     Timeline ChooseSuit(int suit);
+    // One action of the engine's move vocabulary, made as the user's own move (undone as one,
+    // flown as one): the hint's and the demonstration's moves.
+    Timeline ApplyAction(const Action& action);
 
     // ---- The result box and the cheat check ----
 

@@ -15,7 +15,8 @@ namespace karvolint {
 // X(index, Name, default, max, kind). A check box is 0 or 1 on disk and a bool in memory. The
 // smallest accepted value of every setting is 0. Language accepts 2 (German), which the language
 // menu offers. StartFresh takes a slot that files wrote as 0: the game left at close comes back at
-// start unless it is set, so that players of older files keep their games too.
+// start unless it is set, so that players of older files keep their games too. WinnableDeals takes
+// another such slot: off, the deals are dealt as ever.
 // clang-format off
 #define KARVOLINT_SETTINGS(X) \
     X(0, SettingsVersion, 720, 1000, Number) \
@@ -241,7 +242,7 @@ namespace karvolint {
     X(220, Reserved220, 0, 0, Number) \
     X(221, Reserved221, 0, 0, Number) \
     X(222, Reserved222, 0, 0, Number) \
-    X(223, Reserved223, 0, 0, Number) \
+    X(223, WinnableDeals, 0, 1, Check) \
     X(224, StartFresh, 0, 1, Check) \
     X(225, Reserved225, 0, 0, Number)
 // clang-format on

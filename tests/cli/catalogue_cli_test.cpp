@@ -52,13 +52,17 @@ TEST(MenuStateCli, ChecksTheItemAndItsSubmenu)
     ASSERT_TRUE(json.contains("checked"));
     ASSERT_TRUE(json.contains("disabled"));
     EXPECT_EQ(json["checked"], nlohmann::json({125, 121}));
-    // Durak numbers no deals, so only the deal number item is greyed.
+    // Durak numbers no deals and the solver does not play it, so only the deal number item and
+    // the solver's hint, demonstration and winnable deals are greyed.
     const int dealNumber = karvolint::menu::MDealNumber;
-    EXPECT_EQ(json["disabled"], nlohmann::json({dealNumber}));
+    const int hint = karvolint::menu::MHint;
+    const int demo = karvolint::menu::MDemo;
+    const int winnable = karvolint::menu::MWinnableDeals;
+    EXPECT_EQ(json["disabled"], nlohmann::json({dealNumber, hint, demo, winnable}));
     // With nothing taken back, the redo item is greyed too.
     const int redo = karvolint::menu::MRedo;
     EXPECT_EQ(RunJson("menu-state --game 18 --variant 3 --net-role -1 --dealing")["disabled"],
-              nlohmann::json({redo, dealNumber}));
+              nlohmann::json({redo, dealNumber, hint, demo, winnable}));
     EXPECT_EQ(RunJson("menu-state --game 61 --net-role -1 --dealing --redo")["disabled"],
               nlohmann::json::array());
 }

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnableRow{"Alone",
                                 Playing(0, 1, menu::MMDurak),
                                 {35, 125, 157, 166, 169, 175, 221, 9, 10, 11, 12, 13, 14, 16},
-                                {17}},
+                                {17, 18, 19, 20}},
                       EnableRow{"Choosing",
                                 InNetwork(Playing(0, 1, menu::MMDurak), 1),
                                 {35, 125, 157, 158, 165, 167, 168, 170, 174, 9, 13, 14},
@@ -95,9 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 {35, 100, 157, 158, 174, 175, 221, 9, 10, 11, 12, 13, 16}},
                       EnableRow{"DeckArrangement", Arranging(), {9, 10, 13}, {11, 12, 14, 16, 17}},
                       EnableRow{"NothingToRestore", NothingToRestore(), {9, 12, 14, 17}, {10, 11, 13, 16}},
-                      EnableRow{"SpiderAlone", Playing(89, 2, menu::MMSolitaires2), {17}, {}},
-                      EnableRow{
-                          "SpiderInNetwork", InNetwork(Playing(89, 2, menu::MMSolitaires2), 1), {}, {17}}),
+                      EnableRow{"SpiderAlone", Playing(89, 2, menu::MMSolitaires2), {17, 18, 19, 20}, {}},
+                      EnableRow{"SpiderInNetwork",
+                                InNetwork(Playing(89, 2, menu::MMSolitaires2), 1),
+                                {},
+                                {17, 18, 19, 20}}),
     [](const ::testing::TestParamInfo<EnableRow>& info) { return info.param.name; });
 
 struct CheckRow {

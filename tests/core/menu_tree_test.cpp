@@ -50,8 +50,9 @@ TEST(MenuTree, TopLevelStandsInDesignedOrder)
 TEST(MenuTree, FixedMenusHoldTheirItemsInOrder)
 {
     EXPECT_EQ(ChildNames(NodeOf("MMGame")),
-              (Names{"MNewGame", "MRestartGame", "MUndo", "MRedo", "MDealNumber", "-", "MLoadGame",
-                     "MSaveGame", "-", "MPomoshnik", "MTabName", "MProperties", "MLanguage", "-", "MExit"}));
+              (Names{"MNewGame", "MRestartGame", "MUndo", "MRedo", "MDealNumber", "MHint", "MDemo",
+                     "MWinnableDeals", "-", "MLoadGame", "MSaveGame", "-", "MPomoshnik", "MTabName",
+                     "MProperties", "MLanguage", "-", "MExit"}));
     EXPECT_EQ(ChildNames(NodeOf("MLanguage")), (Names{"Russian", "English", "German"}));
     EXPECT_EQ(ChildNames(NodeOf("MMHelp")), (Names{"MHelp", "MMLibrary", "-", "MAbout"}));
 }
@@ -89,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandRow{"MUndo", "Ctrl+Z", MenuHandler::GameSaveLoad, 0},
                       CommandRow{"MRedo", "Ctrl+Y", MenuHandler::GameSaveLoad, 4},
                       CommandRow{"MDealNumber", "", MenuHandler::GameSaveLoad, 5},
+                      CommandRow{"MHint", "F3", MenuHandler::GameSaveLoad, 6},
+                      CommandRow{"MDemo", "Ctrl+D", MenuHandler::GameSaveLoad, 7},
+                      CommandRow{"MWinnableDeals", "", MenuHandler::GameSaveLoad, 8},
                       CommandRow{"MLoadGame", "Ctrl+O", MenuHandler::GameSaveLoad, 2},
                       CommandRow{"MSaveGame", "Ctrl+S", MenuHandler::GameSaveLoad, 3},
                       CommandRow{"MPomoshnik", "F7", MenuHandler::FormsOpen, 2},

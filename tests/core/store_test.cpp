@@ -349,9 +349,9 @@ TEST_F(FreshStoreTest, RepairPutsDefaultsInPlaceOfBadValuesAndLogsThem)
 TEST_F(FreshStoreTest, RepairClearsEveryReservedSetting)
 {
     const std::vector<SettingId> reserved = {
-        SettingId::Reserved54,  SettingId::Reserved121, SettingId::Reserved122, SettingId::Reserved218,
-        SettingId::Reserved219, SettingId::Reserved220, SettingId::Reserved221, SettingId::Reserved222,
-        SettingId::Reserved223, SettingId::Reserved225};
+        SettingId::Reserved54,  SettingId::Reserved121, SettingId::Reserved122,
+        SettingId::Reserved218, SettingId::Reserved219, SettingId::Reserved220,
+        SettingId::Reserved221, SettingId::Reserved222, SettingId::Reserved225};
     for (const SettingId id : reserved)
         PokeI16(SettingAtOffset(7, id), 1);
     EXPECT_EQ(store_.RepairSettings(memory_).repaired, static_cast<int>(reserved.size()));
