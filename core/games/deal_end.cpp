@@ -139,7 +139,7 @@ EndFollowUp DealEnd::Answer(GameState& state, Stage& stage, int choice)
         game.ops->beforeNextDeal(state, stage, finding, NextDealInput{&memory_.settings, netRole, openHands});
     if (finding.cheatCheck && netRole == -1)
         return EndFollowUp::CheatCheck;
-    if (finding.message != kDealOfMatchMessage) {
+    if (finding.message != kDealOfMatchMessage && !finding.keepScores) {
         if (const GameEntry* entry = FindGame(pendingGame_))
             ApplyScoreReset(state, entry->scoreReset, memory_.settings);
     }

@@ -131,6 +131,10 @@ public:
     bool ItemEnabled(DropDownItem item) const;
     // A suit button of the trump panel.
     Timeline ChooseSuit(int suit);
+    // A button of the game's own panel, with the item chosen from its menu (kNoSlot for a button
+    // without one), and the items that menu offers now.
+    Timeline PressPanelButton(int button, int item);
+    std::vector<PanelItem> PanelMenu(int button) const;
 
     // ---- The result box and the cheat check ----
 
