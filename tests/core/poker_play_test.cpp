@@ -170,7 +170,7 @@ TEST_F(PokerTable, TheButtonsFollowTheStateTableOverAWholeDeal)
     Press(kShow);
     EXPECT_TRUE(Engine().DealOver());
     EXPECT_EQ(Enabled(), "");
-    EXPECT_EQ(Visible(), "");
+    EXPECT_EQ(Visible(), "0123");
     EXPECT_EQ(state_->PlayerScore[kUser] + state_->PlayerScore[kComputer], 1010);
     // The computer's last five leave it unable to stake: the deal ends the match and counts.
     EXPECT_TRUE(Finding().over);

@@ -184,6 +184,8 @@ PokerButtons ButtonsForState(int number, bool computerOpened, int userMoney, int
             Show(b, {kFold, kRaise, kCall}, {kFold, kShow, kRaise, kCall});
             break;
         default:
+            // Nothing to press, but the panel keeps its height: the four buttons of the opening stay.
+            Show(b, {}, {kBet, kExchange, kFold, kShow});
             break;
     }
     return b;

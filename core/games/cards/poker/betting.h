@@ -39,7 +39,8 @@ inline constexpr int kFold = 2;
 inline constexpr int kShow = 3;
 inline constexpr int kRaise = 4;
 inline constexpr int kCall = 5;
-// The state of the buttons while the user waits or the deal is over: all disabled and hidden.
+// The state of the buttons while the user waits or the deal is over: all disabled, the opening's
+// four still shown so that the panel keeps its size.
 inline constexpr int kButtonsOff = 6;
 
 // ---- The deal's sums and flags in the game state ----
