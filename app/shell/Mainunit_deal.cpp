@@ -66,6 +66,10 @@ using namespace mainunit;
 
 void TFormMain::ShowMessageCue(int message, int prefix, int mode)
 {
+    if (mode == kMessageNextDealAtOnce) {
+        QTimer::singleShot(0, this, [this] { FollowEndChoice(kEndNewGame); });
+        return;
+    }
     GameMessage content;
     content.message = message;
     if (prefix >= 0)

@@ -114,7 +114,9 @@ bool DealEnd::Check(GameState& state, Stage& stage, int arg, EndAsk ask)
         celebrate = celebrate || improved;
     }
     const int message = finding.message >= 0 ? finding.message : kFirstResultMessage + finding.result;
-    const int mode = !finding.cheatCheck && state.CleanGame == 0 ? kMessageResultNotCounted : kMessageResult;
+    int mode = !finding.cheatCheck && state.CleanGame == 0 ? kMessageResultNotCounted : kMessageResult;
+    if (finding.nextDealAtOnce)
+        mode = kMessageNextDealAtOnce;
     ShowEnd(state, stage, message, mode, finding.phrase, kNoSound, celebrate);
     pending_ = finding;
     pending_.message = message;

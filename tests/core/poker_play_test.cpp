@@ -175,6 +175,7 @@ TEST_F(PokerTable, TheButtonsFollowTheStateTableOverAWholeDeal)
     // The computer's last five leave it unable to stake: the deal ends the match and counts.
     EXPECT_TRUE(Finding().over);
     EXPECT_TRUE(Finding().count);
+    EXPECT_FALSE(Finding().nextDealAtOnce);
     EXPECT_EQ(Engine().CheckPosition(), "");
 }
 
@@ -238,6 +239,7 @@ TEST_F(PokerTable, AFoldGivesThePotToTheOtherSideWithoutCountingTheDeal)
     EXPECT_TRUE(finding.over);
     EXPECT_FALSE(finding.count);
     EXPECT_TRUE(finding.keepScores);
+    EXPECT_TRUE(finding.nextDealAtOnce);
 }
 
 TEST_F(PokerTable, ATieSplitsThePotAndAnOddUnitIsLost)

@@ -108,6 +108,8 @@ DealFinding PokerDealFinding(const GameState& state, const DealEndInput& input)
     finding.phrase = kNoSound;
     finding.count = poker::MatchOver(state, *input.settings);
     finding.keepScores = !finding.count;
+    // A fold inside a match goes straight on to the next deal.
+    finding.nextDealAtOnce = poker::EndedByFold(state) && !finding.count;
     return finding;
 }
 
