@@ -3,7 +3,8 @@
 // [--style1 s --level1 l ... --style5 --level5] [--trace]: plays K deals of any game that has an
 // engine, through the engine seam the window uses, the user's seat driven by the chosen policy,
 // checking the position after every action. Prints
-// {"deals","won","lost","drawn","stalls","violations","actionsPerDeal","dealsPerSecond","problems"};
+// {"deals","won","lost","drawn","stalls","violations","actionsPerDeal","dealsPerSecond","scoreGained",
+// "problems"}, scoreGained being what the user's running score (Poker's money) gained over the deals;
 // --trace first prints every action on a line of its own.
 
 #include <array>
@@ -103,10 +104,11 @@ nlohmann::json Simulate(const SimulateOptions& options)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double perDeal = report.deals > 0 ? static_cast<double>(report.actions) / report.deals : 0.0;
     const double perSecond = seconds > 0.0 ? report.deals / seconds : 0.0;
-    return {{"deals", report.deals},     {"won", report.won},           {"lost", report.lost},
-            {"drawn", report.drawn},     {"stalls", report.stalls},     {"violations", report.violations},
-            {"actionsPerDeal", perDeal}, {"dealsPerSecond", perSecond}, {"game", options.game},
-            {"variant", variant},        {"players", options.players},  {"problems", report.problems}};
+    return {{"deals", report.deals},      {"won", report.won},           {"lost", report.lost},
+            {"drawn", report.drawn},      {"stalls", report.stalls},     {"violations", report.violations},
+            {"actionsPerDeal", perDeal},  {"dealsPerSecond", perSecond}, {"game", options.game},
+            {"variant", variant},         {"players", options.players},  {"scoreGained", report.scoreGained},
+            {"problems", report.problems}};
 }
 
 }  // namespace

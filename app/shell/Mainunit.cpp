@@ -120,6 +120,8 @@ void TFormMain::FormCreate()
         if (!player_->Playing())
             PlayTimeline(session_->ChooseSuit(suit));
     });
+    // Poker's buttons; the bet and the raise first ask for the stake from their menu.
+    connect(gamePanels_, &GamePanels::PokerPressed, this, &TFormMain::PanelButtonPressed);
     connect(table_, &TableView::PointerPressed, this, &TFormMain::TablePressed);
     connect(table_, &TableView::PointerMoved, this, &TFormMain::TableMoved);
     connect(table_, &TableView::PointerReleased, this, &TFormMain::TableReleased);

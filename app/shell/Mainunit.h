@@ -166,6 +166,8 @@ private:
     void TextsLoaded();
     // The items of the action button's drop-down.
     void RunDropDownItem(DropDownItem item);
+    // A button of the game's panel; one that offers amounts asks for one from its menu first.
+    void PanelButtonPressed(int button);
     void PlayTimeline(Timeline timeline);
     // Plays the rest of the timeline at once, before a command that must not wait for it.
     void FinishPlayback();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -67,6 +68,10 @@ using namespace mainunit;
 
 void TFormMain::ShowMessageCue(int message, int prefix, int mode)
 {
+    if (mode == kMessageNextDealAtOnce) {
+        QTimer::singleShot(0, this, [this] { FollowEndChoice(kEndNewGame); });
+        return;
+    }
     GameMessage content;
     content.message = message;
     if (prefix >= 0)
@@ -158,6 +163,34 @@ void TFormMain::RunDropDownItem(DropDownItem item)
     if (player_->Playing())
         return;
     PlayTimeline(session_->RunItem(item));
+}
+
+void TFormMain::PanelButtonPressed(int button)
+{
+    FinishPlayback();
+    const std::vector<PanelItem> items = session_->PanelMenu(button);
+    int chosen = kNoSlot;
+    if (!items.empty()) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("PopupMenuPoker"));
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            QAction* action = menu.addAction(FromUtf8(items[k].caption));
+            action->setObjectName(QStringLiteral("PM%1").arg(k + 1));
+            action->setEnabled(items[k].enabled);
+            action->setData(static_cast<int>(k));
+        }
+        QWidget* panel = gamePanels_->Panel(QStringLiteral("PanelPoker"));
+        const QWidget* pressed =
+            panel != nullptr ? panel->findChild<QWidget*>(QStringLiteral("ButtonPoker%1").arg(button + 1))
+                             : nullptr;
+        const QPoint at =
+            pressed != nullptr ? pressed->mapToGlobal(QPoint(0, pressed->height())) : QCursor::pos();
+        const QAction* picked = menu.exec(at);
+        if (picked == nullptr)
+            return;
+        chosen = picked->data().toInt();
+    }
+    PlayTimeline(session_->PressPanelButton(button, chosen));
 }
 
 void TFormMain::PlayTimeline(Timeline timeline)
@@ -280,6 +313,8 @@ void TFormMain::ApplyCaption(int status, int button)
     inputs.networkGame = netRole_ != -1;
     const std::string playerName = Cp1251ToUtf8(PlayerInUseName(memory_));
     inputs.playerName = playerName;
+    // The comments that tell the computer's money or points end with them.
+    inputs.computerPoints = state_.PlayerScore[1];
     const CaptionUpdate update = UpdateCaptions(state_, memory_.settings, texts_, inputs);
     if (!update.applies)
         return;

@@ -622,6 +622,13 @@ void GamePanels::ShowCaptions(const CaptionUpdate& update)
         else if (panels_.poker)
             pokerButtons_[static_cast<std::size_t>(i)]->setText(caption);
     }
+    // Poker keeps which of its buttons are enabled and shown; they follow every step.
+    if (panels_.poker && p.buttonStates) {
+        for (std::size_t i = 0; i < pokerButtons_.size(); ++i) {
+            pokerButtons_[i]->setEnabled(p.buttonEnabled[i]);
+            pokerButtons_[i]->setVisible(p.buttonVisible[i]);
+        }
+    }
     // The bidding captions come as the question, then OK, then the pass button.
     if (p.biddingCount == static_cast<int>(p.bidding.size())) {
         debertsQuestion_->setText(Q(p.bidding[0]));

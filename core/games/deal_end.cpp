@@ -114,7 +114,9 @@ bool DealEnd::Check(GameState& state, Stage& stage, int arg, EndAsk ask)
         celebrate = celebrate || improved;
     }
     const int message = finding.message >= 0 ? finding.message : kFirstResultMessage + finding.result;
-    const int mode = !finding.cheatCheck && state.CleanGame == 0 ? kMessageResultNotCounted : kMessageResult;
+    int mode = !finding.cheatCheck && state.CleanGame == 0 ? kMessageResultNotCounted : kMessageResult;
+    if (finding.nextDealAtOnce)
+        mode = kMessageNextDealAtOnce;
     ShowEnd(state, stage, message, mode, finding.phrase, kNoSound, celebrate);
     pending_ = finding;
     pending_.message = message;
@@ -139,7 +141,7 @@ EndFollowUp DealEnd::Answer(GameState& state, Stage& stage, int choice)
         game.ops->beforeNextDeal(state, stage, finding, NextDealInput{&memory_.settings, netRole, openHands});
     if (finding.cheatCheck && netRole == -1)
         return EndFollowUp::CheatCheck;
-    if (finding.message != kDealOfMatchMessage) {
+    if (finding.message != kDealOfMatchMessage && !finding.keepScores) {
         if (const GameEntry* entry = FindGame(pendingGame_))
             ApplyScoreReset(state, entry->scoreReset, memory_.settings);
     }

@@ -23,6 +23,8 @@ namespace karvolint {
 inline constexpr int kMessagePlain = 0;
 inline constexpr int kMessageResult = 1;
 inline constexpr int kMessageResultNotCounted = 2;
+// No box at all: the next deal follows at once, as if the box had been answered with "New".
+inline constexpr int kMessageNextDealAtOnce = 3;
 // The second value of a Message cue when no name goes before the text.
 inline constexpr int kNoMessagePrefix = -1;
 
@@ -49,6 +51,10 @@ struct DealFinding {
     bool cheatCheck = false;
     // The voice phrase, kNoSound for none.
     int phrase = -1;
+    // A deal inside a match that goes on: the running scores stay for the next deal.
+    bool keepScores = false;
+    // The next deal follows without the result box.
+    bool nextDealAtOnce = false;
     // A solved patience: the celebration plays before the result box.
     bool victory = false;
     // A score to keep as the variant's record when it beats it (lower is better), -1 for none. A

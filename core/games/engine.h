@@ -34,6 +34,14 @@ namespace karvolint {
 // The two items of the action button's drop-down.
 enum class DropDownItem : std::uint8_t { Choose, Change };
 
+// An item of the menu a panel button opens.
+struct PanelItem {
+    std::string caption;
+    bool enabled = false;
+
+    bool operator==(const PanelItem&) const = default;
+};
+
 // ---- The uniform move vocabulary ----
 
 enum class ActionKind : std::uint8_t {
@@ -52,6 +60,9 @@ enum class ActionKind : std::uint8_t {
     Drag,
     // A double click on the card at (pile, slot).
     DoubleClick,
+    // A button of the game's own panel (value: the button); a button that opens a menu of amounts
+    // is pressed with the item chosen from it (slot: the item).
+    PanelButton,
 };
 
 enum class CardTouch : std::uint8_t {
@@ -151,6 +162,11 @@ public:
     virtual bool ItemEnabled(DropDownItem item) const { return false; }
     virtual void RunItem(DropDownItem item) {}
     virtual void ChooseSuit(int suit) {}
+    // A button of the game's own panel, with the item of its menu where it opens one (kNoSlot
+    // otherwise); and that menu's items as the button would offer them now, empty for a button
+    // without a menu.
+    virtual void PressPanelButton(int button, int item) {}
+    virtual std::vector<PanelItem> PanelMenu(int button) const { return {}; }
 
     // ---- The network partner ----
 

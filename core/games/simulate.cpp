@@ -301,6 +301,7 @@ SimulationReport Simulate(const SimulationOptions& options)
         const std::unique_ptr<GameEngine> engine =
             makeEngine(EngineDeps{*state, settings, engineRng, stage, run});
         engine->StartDeal();
+        const int scoreAtStart = state->PlayerScore[kUser];
         ++report.deals;
         SeenPositions seen(Fingerprint(*state, engine->DealOver()));
         int idle = 0;
@@ -340,6 +341,7 @@ SimulationReport Simulate(const SimulationOptions& options)
         report.actions += actions;
         if (broken)
             continue;
+        report.scoreGained += state->PlayerScore[kUser] - scoreAtStart;
         const EngineOutcome outcome = engine->Outcome();
         if (outcome.result == kResultWon)
             ++report.won;

@@ -59,6 +59,9 @@ struct SimulationReport {
     int stalls = 0;
     int violations = 0;
     std::int64_t actions = 0;
+    // What the user's running score (Poker's money) gained over the deals played to their end, each
+    // deal counted from its start, after any new match has begun.
+    std::int64_t scoreGained = 0;
     // The first few violations and stalls, described.
     std::vector<std::string> problems;
 };

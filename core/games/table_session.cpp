@@ -419,6 +419,18 @@ Timeline TableSession::ChooseSuit(int suit)
     return Finish();
 }
 
+Timeline TableSession::PressPanelButton(int button, int item)
+{
+    if (engine_)
+        engine_->PressPanelButton(button, item);
+    return Finish();
+}
+
+std::vector<PanelItem> TableSession::PanelMenu(int button) const
+{
+    return engine_ ? engine_->PanelMenu(button) : std::vector<PanelItem>{};
+}
+
 Timeline TableSession::AnswerResult(int choice, EndFollowUp& follow)
 {
     follow = dealEnd_ != nullptr ? dealEnd_->Answer(state_, stage_, choice) : EndFollowUp::None;

@@ -135,6 +135,10 @@ public:
     // One action of the engine's move vocabulary, made as the user's own move (undone as one,
     // flown as one): the hint's and the demonstration's moves.
     Timeline ApplyAction(const Action& action);
+    // A button of the game's own panel, with the item chosen from its menu (kNoSlot for a button
+    // without one), and the items that menu offers now.
+    Timeline PressPanelButton(int button, int item);
+    std::vector<PanelItem> PanelMenu(int button) const;
 
     // ---- The result box and the cheat check ----
 

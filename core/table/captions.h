@@ -131,6 +131,10 @@ struct PointsCaptions {
     std::array<std::string, 6> buttons;
     int firstButton = 0;
     int buttonCount = 0;
+    // Where the game keeps its buttons' states (Poker's six): which are enabled and which shown.
+    bool buttonStates = false;
+    std::array<bool, 6> buttonEnabled{};
+    std::array<bool, 6> buttonVisible{};
     // Deberts: the OK and the two pass buttons of the bidding panel.
     std::array<std::string, 3> bidding;
     int biddingCount = 0;

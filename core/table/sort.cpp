@@ -259,7 +259,10 @@ int SortHand(GameState& state, int pile, const SortOptions& options)
                         SelectionIndexOf(trump, bySuit, rows, options));
         }
     }
-    if (rule.joker && options.PokerJokerZamenyaet && pile < kJokerHands)
+    // The joker follows its card through the sort. Only a hand dealt the joker holds one: a two of
+    // clubs drawn later is an ordinary card.
+    if (rule.joker && options.PokerJokerZamenyaet && pile < kJokerHands &&
+        state.JokerSlot[static_cast<std::size_t>(pile)] != kNoSlot)
         state.JokerSlot[static_cast<std::size_t>(pile)] = JokerSlotOf(state, pile);
     return count;
 }

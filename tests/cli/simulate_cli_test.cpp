@@ -1,5 +1,5 @@
 // karvolint-cli simulate: whole deals of every Durak game, Czech Durak included, sub-variant and
-// table size played through the window's entry points with every step checked.
+// table size, and of Poker, played through the window's entry points with every step checked.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -82,6 +82,27 @@ TEST(SimulateCli, PrintsTheAgreedKeysAndTraces)
     const auto traced = RunCli("simulate --game 0 --deals 1 --seed 3 --trace");
     ASSERT_EQ(traced.exitCode, 0) << traced.err;
     EXPECT_NE(traced.out.find("deal 0: "), std::string::npos);
+}
+
+// Poker with each policy in the user's seat, with and without the joker: whole deals with the full
+// check after every action, each ending in a result, and what the user's money gained reported.
+TEST(SimulateCli, PokerDealsEndCleanlyUnderEveryPolicy)
+{
+    for (const char* joker : {"0", "1"}) {
+        for (const char* user : {"ai", "random", "greedy"}) {
+            const std::string arguments =
+                std::string("simulate --game 28 --deals 60 --seed 5 --check full --user ") + user +
+                " --set PokerJokerZamenyaet=" + joker;
+            const auto run = RunCli(arguments);
+            ASSERT_EQ(run.exitCode, 0) << arguments << ": " << run.err;
+            const nlohmann::json json = nlohmann::json::parse(run.out);
+            EXPECT_EQ(json["violations"], 0) << arguments << ": " << json["problems"].dump();
+            EXPECT_EQ(json["stalls"], 0) << arguments << ": " << json["problems"].dump();
+            EXPECT_EQ(json["won"].get<int>() + json["lost"].get<int>() + json["drawn"].get<int>(), 60)
+                << arguments;
+            EXPECT_TRUE(json["scoreGained"].is_number_integer()) << arguments;
+        }
+    }
 }
 
 TEST(SimulateCli, RefusesWhatDoesNotFit)

@@ -164,7 +164,7 @@ TEST_F(CaptionTest, PointsPanelOfPokerAndOchkoAndTheDropDownOfBelieve)
 {
     state->GameId = kPoker;
     state->PlayerScore = {150, 90, 0, 0, 0, 0};
-    inputs.pokerBank = 40;
+    state->AuxCounter[0] = 40;  // the pot, as Poker keeps it
     inputs.ch = 1;
     CaptionUpdate update = Update();
     ASSERT_TRUE(update.pointsChanged);

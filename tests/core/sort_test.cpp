@@ -295,7 +295,7 @@ TEST_F(SortStateTest, NoTrumpsWhileTheSharperArranges)
     EXPECT_EQ(ShowPile(*state, 1, 2), "AH 6S");
 }
 
-TEST_F(SortStateTest, PokerJokerIsTheSlotOfTheTwoOfClubs)
+TEST_F(SortStateTest, PokerJokerFollowsTheTwoOfClubsItWasDealtAs)
 {
     state->GameId = kGamePoker;
     SortOptions joker;
@@ -303,9 +303,20 @@ TEST_F(SortStateTest, PokerJokerIsTheSlotOfTheTwoOfClubs)
     joker.SortSuit = false;
     LayPile(*state, 0, "2C AH 5D 9S 2H");
     LayPile(*state, 1, "3C AS 5H 9D 2D");
+    state->JokerSlot[0] = 0;
     SortHands(*state, joker);
     EXPECT_EQ(ShowPile(*state, 0, 5), "AH 9S 5D 2C 2H");
     EXPECT_EQ(state->JokerSlot[0], 3);
+    EXPECT_EQ(state->JokerSlot[1], kNoSlot);
+}
+
+TEST_F(SortStateTest, PokerTwoOfClubsDrawnIntoAHandIsNoJoker)
+{
+    state->GameId = kGamePoker;
+    SortOptions joker;
+    joker.PokerJokerZamenyaet = true;
+    LayPile(*state, 1, "3C AS 2C 9D 2D");
+    SortHand(*state, 1, joker);
     EXPECT_EQ(state->JokerSlot[1], kNoSlot);
 }
 

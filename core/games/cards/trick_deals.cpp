@@ -118,6 +118,19 @@ void DealPoker(GameState& state, DealContext& context)
     DealHands(state, 2, kPokerHand);
     DealRun(state, kTalon, 0, kPokerStock);
     state.AuxCounter.fill(0);
+    state.AuxState1 = 0;
+    state.AuxState2 = 0;
+    state.BoutResult = 0;
+    // The two of clubs is the joker of the hand it is dealt to, and of no other.
+    if (context.settings.PokerJokerZamenyaet != 0) {
+        for (int hand = 0; hand < kJokerHands; ++hand) {
+            for (int slot = 0; slot < kPokerHand; ++slot) {
+                if (SlotPresent(state, hand, slot) && SlotSuit(state, hand, slot) == kSuitClubs &&
+                    SlotRank(state, hand, slot) == kRankTwo)
+                    state.JokerSlot[static_cast<std::size_t>(hand)] = slot;
+            }
+        }
+    }
     SortHands(state, SortOptionsFrom(context.settings));
 }
 

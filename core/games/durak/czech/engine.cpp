@@ -509,6 +509,7 @@ void CzechEngine::Apply(const Action& action)
         case ActionKind::DropDown:
         case ActionKind::Drag:
         case ActionKind::DoubleClick:
+        case ActionKind::PanelButton:
             return;
     }
 }
