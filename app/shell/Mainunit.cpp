@@ -119,6 +119,11 @@ void TFormMain::FormCreate()
         if (!player_->Playing())
             PlayTimeline(session_->ChooseSuit(suit));
     });
+    // The buttons of a game's own panel (Ochko's draw, stand and show) are the game's moves.
+    connect(gamePanels_, &GamePanels::OchkoPressed, this, [this](int button) {
+        if (!player_->Playing())
+            PlayTimeline(session_->PressPanelButton(button));
+    });
     connect(table_, &TableView::PointerPressed, this, &TFormMain::TablePressed);
     connect(table_, &TableView::PointerMoved, this, &TFormMain::TableMoved);
     connect(table_, &TableView::PointerReleased, this, &TFormMain::TableReleased);

@@ -115,7 +115,7 @@ bool DealEnd::Check(GameState& state, Stage& stage, int arg, EndAsk ask)
     }
     const int message = finding.message >= 0 ? finding.message : kFirstResultMessage + finding.result;
     const int mode = !finding.cheatCheck && state.CleanGame == 0 ? kMessageResultNotCounted : kMessageResult;
-    ShowEnd(state, stage, message, mode, finding.phrase, kNoSound, celebrate);
+    ShowEnd(state, stage, message, mode, finding.phrase, finding.effect, celebrate);
     pending_ = finding;
     pending_.message = message;
     pendingGame_ = state.GameId;

@@ -49,6 +49,8 @@ struct DealFinding {
     bool cheatCheck = false;
     // The voice phrase, kNoSound for none.
     int phrase = -1;
+    // The sound effect of the result, kNoSound for none.
+    int effect = -1;
     // A solved patience: the celebration plays before the result box.
     bool victory = false;
     // A score to keep as the variant's record when it beats it (lower is better), -1 for none. A

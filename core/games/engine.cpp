@@ -39,6 +39,8 @@ std::string DescribeAction(const GameState& state, const Action& action)
                    std::to_string(action.value);
         case ActionKind::DoubleClick:
             return "double-click " + CardAt(state, action.pile, action.slot);
+        case ActionKind::PanelButton:
+            return "panel button " + std::to_string(action.value);
     }
     return "nothing";
 }

@@ -52,6 +52,8 @@ enum class ActionKind : std::uint8_t {
     Drag,
     // A double click on the card at (pile, slot).
     DoubleClick,
+    // A button of the game's own panel (value: its number in the panel, from 0).
+    PanelButton,
 };
 
 enum class CardTouch : std::uint8_t {
@@ -151,6 +153,8 @@ public:
     virtual bool ItemEnabled(DropDownItem item) const { return false; }
     virtual void RunItem(DropDownItem item) {}
     virtual void ChooseSuit(int suit) {}
+    // A button of the game's own panel (Ochko's draw, stand and show), numbered from 0.
+    virtual void PressPanelButton(int button) {}
 
     // ---- The network partner ----
 

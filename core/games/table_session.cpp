@@ -402,6 +402,13 @@ Timeline TableSession::ChooseSuit(int suit)
     return Finish();
 }
 
+Timeline TableSession::PressPanelButton(int button)
+{
+    if (engine_)
+        engine_->PressPanelButton(button);
+    return Finish();
+}
+
 Timeline TableSession::AnswerResult(int choice, EndFollowUp& follow)
 {
     follow = dealEnd_ != nullptr ? dealEnd_->Answer(state_, stage_, choice) : EndFollowUp::None;

@@ -131,6 +131,8 @@ public:
     bool ItemEnabled(DropDownItem item) const;
     // A suit button of the trump panel.
     Timeline ChooseSuit(int suit);
+    // A button of the game's own panel, numbered from 0.
+    Timeline PressPanelButton(int button);
 
     // ---- The result box and the cheat check ----
 

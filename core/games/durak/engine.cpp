@@ -293,6 +293,7 @@ void DurakEngine::Apply(const Action& action)
         case ActionKind::ChooseSuit:
         case ActionKind::Drag:
         case ActionKind::DoubleClick:
+        case ActionKind::PanelButton:
             return;
     }
 }
