@@ -105,8 +105,6 @@ struct CaptionInputs {
     std::array<int, 2> gameTotal{};
     // Poker: the money in the bank.
     int pokerBank = 0;
-    // Ochko: the computer's cards have been shown.
-    bool ochkoComputerShown = false;
 };
 
 // The captions of the points panel and its neighbours, for the games that show them.
@@ -131,6 +129,9 @@ struct PointsCaptions {
     std::array<std::string, 6> buttons;
     int firstButton = 0;
     int buttonCount = 0;
+    // Whether those buttons may be pressed now, for the games whose buttons follow the play (Ochko's).
+    bool buttonStates = false;
+    std::array<bool, 6> buttonEnabled{};
     // Deberts: the OK and the two pass buttons of the bidding panel.
     std::array<std::string, 3> bidding;
     int biddingCount = 0;
