@@ -122,6 +122,11 @@ void TFormMain::FormCreate()
     });
     // Poker's buttons; the bet and the raise first ask for the stake from their menu.
     connect(gamePanels_, &GamePanels::PokerPressed, this, &TFormMain::PanelButtonPressed);
+    // The buttons of a game's own panel (Ochko's draw, stand and show) are the game's moves.
+    connect(gamePanels_, &GamePanels::OchkoPressed, this, [this](int button) {
+        if (!player_->Playing())
+            PlayTimeline(session_->PressPanelButton(button, kNoSlot));
+    });
     connect(table_, &TableView::PointerPressed, this, &TFormMain::TablePressed);
     connect(table_, &TableView::PointerMoved, this, &TFormMain::TableMoved);
     connect(table_, &TableView::PointerReleased, this, &TFormMain::TableReleased);

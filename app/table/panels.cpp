@@ -629,6 +629,12 @@ void GamePanels::ShowCaptions(const CaptionUpdate& update)
             pokerButtons_[i]->setVisible(p.buttonVisible[i]);
         }
     }
+    // Ochko's buttons open and close as the deal goes on.
+    if (p.buttonStates && panels_.ochko) {
+        for (int i = 0; i < kOchkoButtons; ++i)
+            ochkoButtons_[static_cast<std::size_t>(i)]->setEnabled(
+                p.buttonEnabled[static_cast<std::size_t>(i)]);
+    }
     // The bidding captions come as the question, then OK, then the pass button.
     if (p.biddingCount == static_cast<int>(p.bidding.size())) {
         debertsQuestion_->setText(Q(p.bidding[0]));

@@ -513,6 +513,7 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .DealStyles()
         .Panels(kEightsPanels)
         .PointsPanel()
+        .CommentOverHand(0)
         .Sort(kWithoutComputerTrumpSort),
     /* 26 */
     CardGame(159, &cards::kNineOps)
@@ -532,6 +533,7 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .DealStyles()
         .Panels(kOchkoPanels)
         .PointsPanel()
+        .CommentOverHand(0)
         .Weight(3)
         .Opponent(OpponentPanel::Level, SettingId::OchkoLevel)
         .Sort(kOchkoSort),

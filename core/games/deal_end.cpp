@@ -117,7 +117,7 @@ bool DealEnd::Check(GameState& state, Stage& stage, int arg, EndAsk ask)
     int mode = !finding.cheatCheck && state.CleanGame == 0 ? kMessageResultNotCounted : kMessageResult;
     if (finding.nextDealAtOnce)
         mode = kMessageNextDealAtOnce;
-    ShowEnd(state, stage, message, mode, finding.phrase, kNoSound, celebrate);
+    ShowEnd(state, stage, message, mode, finding.phrase, finding.effect, celebrate);
     pending_ = finding;
     pending_.message = message;
     pendingGame_ = state.GameId;

@@ -55,6 +55,8 @@ struct DealFinding {
     bool keepScores = false;
     // The next deal follows without the result box.
     bool nextDealAtOnce = false;
+    // The sound effect of the result, kNoSound for none.
+    int effect = -1;
     // A solved patience: the celebration plays before the result box.
     bool victory = false;
     // A score to keep as the variant's record when it beats it (lower is better), -1 for none. A

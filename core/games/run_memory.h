@@ -6,6 +6,8 @@ namespace karvolint {
 struct RunMemory {
     // Beaten Durak sends every second discard of the run back under the talon.
     int discards = 0;
+    // The hidden draw plans of the Ochko computer, counted 0 to 10 and round again.
+    int ochkoPlans = 0;
 };
 
 }  // namespace karvolint

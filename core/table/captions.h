@@ -105,8 +105,6 @@ struct CaptionInputs {
     std::array<int, 2> gameTotal{};
     // Poker: the money in the bank.
     int pokerBank = 0;
-    // Ochko: the computer's cards have been shown.
-    bool ochkoComputerShown = false;
 };
 
 // The captions of the points panel and its neighbours, for the games that show them.
@@ -131,7 +129,7 @@ struct PointsCaptions {
     std::array<std::string, 6> buttons;
     int firstButton = 0;
     int buttonCount = 0;
-    // Where the game keeps its buttons' states (Poker's six): which are enabled and which shown.
+    // Where the game keeps its buttons' states (Poker's six, Ochko's three): which are enabled and which shown.
     bool buttonStates = false;
     std::array<bool, 6> buttonEnabled{};
     std::array<bool, 6> buttonVisible{};

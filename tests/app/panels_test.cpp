@@ -191,12 +191,20 @@ TEST_F(PanelsTest, GameButtonsStartReadyAndTakeTheirCaptions)
     EXPECT_EQ(points->findChild<QLabel*>("LabelComp1")->text(), QStringLiteral("?"));
     std::vector<int> pressed;
     QObject::connect(&panels_, &GamePanels::OchkoPressed, [&](int i) { pressed.push_back(i); });
-    for (int i = 0; i < GamePanels::kOchkoButtons; ++i) {
-        auto* button =
-            panels_.Panel("PanelOchko")->findChild<QPushButton*>(QStringLiteral("ButtonOchko%1").arg(i + 1));
-        EXPECT_EQ(button->text(), FromUtf8(Text(texts_, 12 + i)));
-        button->click();
-    }
+    const auto pressAll = [&] {
+        for (int i = 0; i < GamePanels::kOchkoButtons; ++i) {
+            auto* button = panels_.Panel("PanelOchko")
+                               ->findChild<QPushButton*>(QStringLiteral("ButtonOchko%1").arg(i + 1));
+            EXPECT_EQ(button->text(), FromUtf8(Text(texts_, 12 + i)));
+            button->click();
+        }
+    };
+    // While the user draws, showing the cards waits; once the computer has drawn, only showing is left.
+    pressAll();
+    EXPECT_EQ(pressed, (std::vector<int>{0, 1}));
+    state_.BoutResult = 1;
+    panels_.ShowCaptions(Captions(0, kNoCaption));
+    pressAll();
     EXPECT_EQ(pressed, (std::vector<int>{0, 1, 2}));
 
     // Poker opens with bet and exchange; raise and call take their places later.

@@ -19,6 +19,7 @@
 #include "core/persist/settings.h"
 #include "core/persist/statistics.h"
 #include "core/table/card_names.h"
+#include "tests/core/two_hand_table.h"
 
 namespace karvolint::durak::czech::testing {
 
@@ -177,14 +178,7 @@ public:
         return kNoSlot;
     }
     // The last caption recorded, as (status, button).
-    std::pair<int, int> LastCaption() const
-    {
-        for (auto cue = stage_.Cues().rbegin(); cue != stage_.Cues().rend(); ++cue) {
-            if (cue->Kind() == CueKind::Caption)
-                return {cue->As<CaptionCue>().status, cue->As<CaptionCue>().button};
-        }
-        return {kNoSlot, kNoSlot};
-    }
+    std::pair<int, int> LastCaption() const { return karvolint::testing::LastCaptionOf(stage_); }
 
     GameState& State() { return *state_; }
 

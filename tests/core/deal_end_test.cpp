@@ -375,7 +375,9 @@ TEST(DealEndBranchTest, DurakGamesHaveABranchAndOthersWaitForTheirs)
 {
     EXPECT_NE(DealEndBranchOf(0), nullptr);
     EXPECT_NE(DealEndBranchOf(23), nullptr);
-    EXPECT_EQ(DealEndBranchOf(kOchko), nullptr);
+    EXPECT_NE(DealEndBranchOf(kEights), nullptr);
+    EXPECT_NE(DealEndBranchOf(kOchko), nullptr);
+    EXPECT_EQ(DealEndBranchOf(kPoker), nullptr);
     EXPECT_EQ(DealEndBranchOf(-1), nullptr);
     EXPECT_EQ(DealEndBranchOf(98), nullptr);
 }

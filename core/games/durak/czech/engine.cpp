@@ -15,6 +15,7 @@
 #include "core/persist/settings.h"
 #include "core/sound/effects.h"
 #include "core/table/card_names.h"
+#include "core/table/hand_flight.h"
 #include "core/table/sort.h"
 
 namespace karvolint::durak::czech {
@@ -29,11 +30,6 @@ constexpr int kEffectOtherCard = 2;
 constexpr std::array<int, 4> kCardPiles = {HandPile(kUser), HandPile(kComputer), Line, Talon};
 // The sharper never logs more swaps than this.
 constexpr int kMostCheats = 5;
-
-struct Place {
-    int x = 0;
-    int y = 0;
-};
 
 class CzechEngine final : public GameEngine {
 public:
@@ -127,9 +123,15 @@ private:
     void SortHands();
     // The computer's card: its last playable one as its hand is sorted, kNoSlot for none.
     int ComputerCardSlot();
-    Place HandPlace(int player, int slot) const;
-    Place PilePlace(int pile, int slot) const;
-    void Fly(int image, int fromPile, int fromSlot, Place from, Place to, int effect);
+    FlightPoint HandPlace(int player, int slot) const
+    {
+        return HandPoint(State(), deps_.layout, HandPile(player), player == kUser, slot);
+    }
+    FlightPoint PilePlace(int pile, int slot) const { return PilePoint(State(), pile, slot); }
+    void Fly(int image, int fromPile, int fromSlot, FlightPoint from, FlightPoint to, int effect)
+    {
+        FlyCard(deps_.stage, deps_.settings, {image, fromPile, fromSlot, from, to, effect});
+    }
 
     void BeforeUserMove();
     void Send(int value, CzechMove kind);
@@ -329,7 +331,7 @@ void CzechEngine::DrawFor(int player, int cards)
             break;
         const int image = player == kUser ? SlotImageIndex(state, Talon, top, deps_.settings.DeckStyle)
                                           : BackImageInUse(deps_.settings);
-        const Place from = PilePlace(Talon, top);
+        const FlightPoint from = PilePlace(Talon, top);
         const int slot = DrawFromTalon(state, player);
         if (slot == kNoSlot)
             break;
@@ -558,17 +560,8 @@ std::string CzechEngine::CheckPosition() const
     }
     if (cards != cardsInPlay_)
         return std::to_string(cards) + " cards where " + std::to_string(cardsInPlay_) + " were dealt";
-    const int line = state.PileCount[Line];
-    if (state.PileCount[PlayLog] != line)
-        return "the log holds " + std::to_string(state.PileCount[PlayLog]) + " cards for " +
-               std::to_string(line) + " on the line";
-    for (int slot = 0; slot < line; ++slot) {
-        if (!SameCard(PileSlot(state, PlayLog, slot), PileSlot(state, Line, slot)))
-            return "the log differs from the line at slot " + std::to_string(slot);
-    }
-    if ((line == 0) != (SuitToFollow(state) == kNoTrump))
-        return "the suit to follow is " + std::to_string(SuitToFollow(state)) + " with " +
-               std::to_string(line) + " cards on the line";
+    if (std::string line = CheckLine(state); !line.empty())
+        return line;
     if (state.PileCount[CheatLog] > kMostCheats)
         return "the sharper has cheated " + std::to_string(state.PileCount[CheatLog]) + " times";
     return {};
@@ -626,39 +619,6 @@ int CzechEngine::ComputerCardSlot()
         return kNoSlot;
     SortHand(kComputer);
     return LastPlayableSlot(rules_, State(), kComputer);
-}
-
-Place CzechEngine::HandPlace(int player, int slot) const
-{
-    const GameState& state = State();
-    if (deps_.layout == nullptr)
-        return PilePlace(HandPile(player), slot);
-    const HandSpreadEntry& spread = state.HandSpread[static_cast<std::size_t>(
-        std::clamp(state.PileCount[static_cast<std::size_t>(HandPile(player))], 0, kSlots))];
-    return {spread.start + slot * spread.step,
-            player == kUser ? deps_.layout->userRowY : deps_.layout->computerRowY};
-}
-
-Place CzechEngine::PilePlace(int pile, int slot) const
-{
-    const GameState& state = State();
-    const auto p = static_cast<std::size_t>(pile);
-    const auto s = static_cast<std::size_t>(std::clamp(slot, 0, kSlots - 1));
-    return {state.PileX[p][s], state.PileY[p][s]};
-}
-
-void CzechEngine::Fly(int image, int fromPile, int fromSlot, Place from, Place to, int effect)
-{
-    FlightCue flight;
-    flight.image = image;
-    flight.fromX = from.x;
-    flight.fromY = from.y;
-    flight.toX = to.x;
-    flight.toY = to.y;
-    flight.speed = deps_.settings.AnimationSpeed;
-    flight.fromPile = fromPile;
-    flight.fromSlot = fromSlot;
-    AnimateCard(deps_.stage, CardMove{flight, effect, deps_.settings.Animation});
 }
 
 void CzechEngine::BeforeUserMove()

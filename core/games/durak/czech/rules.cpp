@@ -124,6 +124,22 @@ void LayOnLine(GameState& state, int player, int slot)
     SetSuitToFollow(state, card.suit);
 }
 
+std::string CheckLine(const GameState& state)
+{
+    const int line = state.PileCount[Line];
+    if (state.PileCount[PlayLog] != line)
+        return "the log holds " + std::to_string(state.PileCount[PlayLog]) + " cards for " +
+               std::to_string(line) + " on the line";
+    for (int slot = 0; slot < line; ++slot) {
+        if (!SameCard(PileSlot(state, PlayLog, slot), PileSlot(state, Line, slot)))
+            return "the log differs from the line at slot " + std::to_string(slot);
+    }
+    if ((line == 0) != (SuitToFollow(state) == kNoTrump))
+        return "the suit to follow is " + std::to_string(SuitToFollow(state)) + " with " +
+               std::to_string(line) + " cards on the line";
+    return {};
+}
+
 bool CanDraw(const GameState& state)
 {
     return CountOf(state, Talon) > 0 || CountOf(state, Line) >= kLeastLineToRebuild;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/games/durak/pile_kinds.h"
 #include "core/games/durak/pile_roles.h"
@@ -235,6 +236,9 @@ CardEffect EffectOf(const CzechVariant& variant, CardSlot card, CardSlot previou
 // Lays hand slot `slot` of `player` on the line, copies it into the log and makes its suit the
 // suit to follow. The caller has asked MayPlay. The cards behind it close up, in their order.
 void LayOnLine(GameState& state, int player, int slot);
+// What is wrong with the line, its log and the suit to follow (the log copies the line card for
+// card; a suit is to be followed exactly when a card lies on the line), or an empty string.
+std::string CheckLine(const GameState& state);
 
 // ---- Drawing ----
 
