@@ -377,7 +377,8 @@ TEST(DealEndBranchTest, DurakGamesHaveABranchAndOthersWaitForTheirs)
     EXPECT_NE(DealEndBranchOf(23), nullptr);
     EXPECT_NE(DealEndBranchOf(kEights), nullptr);
     EXPECT_NE(DealEndBranchOf(kOchko), nullptr);
-    EXPECT_EQ(DealEndBranchOf(kPoker), nullptr);
+    EXPECT_NE(DealEndBranchOf(kPoker), nullptr);
+    EXPECT_EQ(DealEndBranchOf(kBura), nullptr);
     EXPECT_EQ(DealEndBranchOf(-1), nullptr);
     EXPECT_EQ(DealEndBranchOf(98), nullptr);
 }
