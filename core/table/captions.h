@@ -129,7 +129,8 @@ struct PointsCaptions {
     std::array<std::string, 6> buttons;
     int firstButton = 0;
     int buttonCount = 0;
-    // Where the game keeps its buttons' states (Poker's six, Ochko's three): which are enabled and which shown.
+    // Where the game keeps its buttons' states (Poker's six, Ochko's three): which are enabled and which
+    // shown.
     bool buttonStates = false;
     std::array<bool, 6> buttonEnabled{};
     std::array<bool, 6> buttonVisible{};
