@@ -19,17 +19,11 @@ constexpr int kCaptionText = 1085;
 constexpr int kCardsInPlayText = 1087;
 // The picture ranks' letters: jack, queen, king, ace.
 constexpr std::array<int, 4> kPictureRankTexts = {1088, 1089, 1091, 1092};
-constexpr int kFirstPictureRank = 9;
 constexpr int kSuitPicture = 14;
 
 QColor ToColor(Rgb rgb)
 {
     return QColor(rgb.r, rgb.g, rgb.b);
-}
-
-bool RedSuit(int suit)
-{
-    return suit == 2 || suit == 3;
 }
 
 }  // namespace
@@ -60,8 +54,6 @@ protected:
         QFont font = painter.font();
         font.setBold(true);
         painter.setFont(font);
-        const QColor redSuit = ToColor(AssistantRedSuitColour(settings_));
-        const QColor blackSuit = ToColor(Rgb{21, 21, 21});
         for (int index = 0; index < kAssistantCells; ++index) {
             const AssistantCell& cell = view_.cells[static_cast<std::size_t>(index)];
             if (!cell.shown)
@@ -72,7 +64,7 @@ protected:
             painter.fillRect(box, ToColor(AssistantCellColour(cell.state, settings_)));
             painter.setPen(QColor(128, 128, 128));
             painter.drawRect(box.adjusted(0, 0, -1, -1));
-            painter.setPen(RedSuit(suit) ? redSuit : blackSuit);
+            painter.setPen(ToColor(AssistantRankColour(suit, settings_)));
             painter.drawText(box.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, RankText(rank));
             const QRect picture(box.right() - kSuitPicture - 3, box.bottom() - kSuitPicture - 3, kSuitPicture,
                                 kSuitPicture);
@@ -83,9 +75,8 @@ protected:
 private:
     QString RankText(int rank) const
     {
-        if (rank >= kFirstPictureRank)
-            return DialogText(
-                Text(texts_, kPictureRankTexts[static_cast<std::size_t>(rank - kFirstPictureRank)]));
+        if (rank >= kRankJack)
+            return DialogText(Text(texts_, kPictureRankTexts[static_cast<std::size_t>(rank - kRankJack)]));
         return QString::number(rank + 2);
     }
 

@@ -263,7 +263,8 @@ struct Row {
 // The piles the assistant counts: the hands and the table (0..9), and in the card games the talon
 // (16) as well; in the solitaires every pile.
 constexpr std::uint32_t kHandPiles = 0x3FF;
-constexpr std::uint32_t kCardGamePiles = kHandPiles | 1u << 16;
+constexpr int kTalonPile = 16;
+constexpr std::uint32_t kCardGamePiles = kHandPiles | 1u << kTalonPile;
 constexpr std::uint32_t kAllPiles = (1u << kPiles) - 1;
 
 constexpr Row Entry(Family family, MenuGroup group, int submenu, std::array<std::int16_t, kMaxVariants> items,

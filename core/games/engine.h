@@ -201,4 +201,13 @@ public:
 // Builds the engine of the game on the table (state.GameId, state.GameVariant).
 using EngineFactory = std::unique_ptr<GameEngine> (*)(const EngineDeps& deps);
 
+// The comment and the action button's caption: kept in the
+// state, so undo and saved games bring them back, and shown.
+inline void ShowCaption(GameState& state, Stage& stage, int status, int button)
+{
+    state.StatusCode = status;
+    state.ButtonCode = button;
+    stage.Caption(status, button);
+}
+
 }  // namespace karvolint

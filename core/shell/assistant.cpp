@@ -23,6 +23,8 @@ constexpr Rgb kWhite = {255, 255, 255};
 constexpr int kFirstRowY = 3;
 constexpr int kBottomMargin = 5;
 constexpr int kAce = kRanks - 1;
+// Where the card games put the beaten cards.
+constexpr std::array<int, 2> kBeatenPiles = {11, 12};
 
 int CellOf(int deck, int suit, int rank)
 {
@@ -71,7 +73,7 @@ AssistantView ShowAssistant(const GameState& state, const Settings& settings)
 
     if (facts.beatenAndTrumps) {
         // The beaten cards: the first deck's cell, or the second's when the first is already gone.
-        for (int pile : {11, 12}) {
+        for (int pile : kBeatenPiles) {
             for (int slot = 0; slot < kSlots; ++slot) {
                 const CardSlot& card = PileSlot(state, pile, slot);
                 if (!card.present || card.suit >= kSuits || card.rank >= kRanks)
@@ -174,9 +176,10 @@ Rgb AssistantCellColour(AssistantCellState state, const Settings& settings)
     return kWhite;
 }
 
-Rgb AssistantRedSuitColour(const Settings& settings)
+Rgb AssistantRankColour(int suit, const Settings& settings)
 {
-    return OnOff(settings.PomoshnikRedSuits) ? Rgb{255, 62, 62} : Rgb{21, 21, 21};
+    constexpr Rgb kDark = {21, 21, 21};
+    return suit > kSuitSpades && OnOff(settings.PomoshnikRedSuits) ? Rgb{255, 62, 62} : kDark;
 }
 
 AssistantPlace PlaceAssistant(int mainX, int mainY, int mainWidth, int mainHeight, int width, int height,

@@ -55,8 +55,9 @@ struct Rgb {
 // The colour of a cell in `state`: the colour numbers of the settings (0..7) for trumps, the
 // user's cards and beaten cards, white for the others.
 Rgb AssistantCellColour(AssistantCellState state, const Settings& settings);
-// The colour of the rank of a red card: near black, or red when the settings ask for red suits.
-Rgb AssistantRedSuitColour(const Settings& settings);
+// The colour of a cell's rank: near black, and red for hearts and diamonds when the settings ask
+// for red suits.
+Rgb AssistantRankColour(int suit, const Settings& settings);
 
 // Where the assistant stands beside the main window (outer frames, screen pixels): on its right
 // or left as the settings say, level with its top, or centred on it when it sticks and aligns.

@@ -142,7 +142,7 @@ TEST(AssistantColours, StatesTakeTheirColourNumbersAndPlainCardsAreWhite)
     EXPECT_EQ(AssistantCellColour(State::Beaten, settings), (Rgb{255, 255, 170}));
     EXPECT_EQ(AssistantCellColour(State::Plain, settings), (Rgb{255, 255, 255}));
     settings.PomoshnikRedSuits = 1;
-    EXPECT_EQ(AssistantRedSuitColour(settings), (Rgb{255, 62, 62}));
+    EXPECT_EQ(AssistantRankColour(kSuitHearts, settings), (Rgb{255, 62, 62}));
 }
 
 TEST(AssistantPlaceTest, StandsBesideTheMainWindowAndSnapsToItsEdges)

@@ -246,15 +246,12 @@ bool EightsEngine::EndIfOver()
 
 void EightsEngine::Caption(int status, int button)
 {
-    State().StatusCode = status;
-    State().ButtonCode = button;
-    deps_.stage.Caption(status, button);
+    ShowCaption(State(), deps_.stage, status, button);
 }
 
 void EightsEngine::Frame()
 {
-    if (deps_.stage.Recording())
-        deps_.stage.Frame(State());
+    deps_.stage.Frame(State());
 }
 
 bool EightsEngine::NetReceived(NetMove move)

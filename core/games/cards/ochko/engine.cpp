@@ -222,15 +222,12 @@ void OchkoEngine::ShowTurn()
 void OchkoEngine::Caption(int status)
 {
     // The action button is not shown in Ochko; its caption is left as it is.
-    State().StatusCode = status;
-    State().ButtonCode = kNoCaption;
-    deps_.stage.Caption(status, kNoCaption);
+    ShowCaption(State(), deps_.stage, status, kNoCaption);
 }
 
 void OchkoEngine::Frame()
 {
-    if (deps_.stage.Recording())
-        deps_.stage.Frame(State());
+    deps_.stage.Frame(State());
 }
 
 void OchkoEngine::BeforeUserMove()

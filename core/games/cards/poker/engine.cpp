@@ -741,15 +741,12 @@ void PokerEngine::SetButtons(int number)
 
 void PokerEngine::Caption(int status)
 {
-    State().StatusCode = status;
-    State().ButtonCode = kNoCaptionNumber;
-    deps_.stage.Caption(status, kNoCaptionNumber);
+    ShowCaption(State(), deps_.stage, status, kNoCaptionNumber);
 }
 
 void PokerEngine::Frame()
 {
-    if (deps_.stage.Recording())
-        deps_.stage.Frame(State());
+    deps_.stage.Frame(State());
 }
 
 void PokerEngine::Pay(int seat, int amount)

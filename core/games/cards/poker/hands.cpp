@@ -321,6 +321,21 @@ int MissingRunRank(const PokerHand& hand)
     return kRankTen;
 }
 
+namespace {
+
+// The slot of the highest card other than the joker.
+int HighestBesideJoker(const PokerHand& hand)
+{
+    int highest = kNoSlot;
+    for (int i = 0; i < kHandCards; ++i) {
+        if (i != hand.jokerSlot && (highest == kNoSlot || RankAt(hand, i) > RankAt(hand, highest)))
+            highest = i;
+    }
+    return highest;
+}
+
+}  // namespace
+
 PokerHand SubstituteJoker(const PokerHand& hand)
 {
     if (!hand.HasJoker())
@@ -330,15 +345,10 @@ PokerHand SubstituteJoker(const PokerHand& hand)
     CardSlot& joker = turned.cards[static_cast<std::size_t>(hand.jokerSlot)];
     auto copyOf = [&](int slot) { joker = hand.cards[static_cast<std::size_t>(slot)]; };
     switch (others.category) {
-        case kHighCard: {
-            int highest = kNoSlot;
-            for (int i = 0; i < kHandCards; ++i) {
-                if (i != hand.jokerSlot && (highest == kNoSlot || RankAt(hand, i) > RankAt(hand, highest)))
-                    highest = i;
-            }
-            copyOf(highest);
+        case kHighCard:
+        case kFlush:
+            copyOf(HighestBesideJoker(hand));
             break;
-        }
         case kOnePair:
             copyOf(others.firstKey);
             break;
@@ -361,15 +371,6 @@ PokerHand SubstituteJoker(const PokerHand& hand)
         case kStraight:
             joker.rank = static_cast<std::uint8_t>(MissingRunRank(hand));
             break;
-        case kFlush: {
-            int highest = kNoSlot;
-            for (int i = 0; i < kHandCards; ++i) {
-                if (i != hand.jokerSlot && (highest == kNoSlot || RankAt(hand, i) > RankAt(hand, highest)))
-                    highest = i;
-            }
-            copyOf(highest);
-            break;
-        }
         case kStraightFlush:
         case kRoyalFlush: {
             const int other = hand.jokerSlot == 0 ? 1 : 0;

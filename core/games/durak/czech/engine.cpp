@@ -583,9 +583,7 @@ void CzechEngine::ShowUserTurn()
 
 void CzechEngine::Caption(int status, int button)
 {
-    State().StatusCode = status;
-    State().ButtonCode = button;
-    deps_.stage.Caption(status, button);
+    ShowCaption(State(), deps_.stage, status, button);
 }
 
 void CzechEngine::Frame()
