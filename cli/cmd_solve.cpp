@@ -28,6 +28,8 @@ struct SolveOptions {
     DealRequest request;
     std::vector<std::string> sets;
     int budgetMs = kDefaultBudgetMs;
+    // The positions the search may make; 0 for no such limit.
+    std::int64_t budgetNodes = 0;
     bool moves = false;
 };
 
@@ -46,7 +48,7 @@ nlohmann::json SolveDeal(const SolveOptions& options)
     const Clock::time_point start = Clock::now();
     const Clock::time_point end = start + std::chrono::milliseconds(options.budgetMs);
     patience::SolveBudget budget;
-    budget.nodes = INT64_MAX;
+    budget.nodes = options.budgetNodes > 0 ? options.budgetNodes : INT64_MAX;
     budget.stop = [end] { return Clock::now() >= end; };
     const patience::SolveAnswer answer = patience::Solve(*state, request.settings, budget);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
@@ -75,6 +77,10 @@ static const Registrar reg("solve", "Solve a numbered deal of Kosynka or Spider"
         ->check(CLI::Range(static_cast<std::int64_t>(0), static_cast<std::int64_t>(kLargestDealNumber)));
     app.add_option("--budget-ms", options->budgetMs, "Time the search may take, in milliseconds")
         ->check(CLI::Range(1, kLargestBudgetMs));
+    app.add_option("--budget-nodes", options->budgetNodes,
+                   "Positions the search may make, whatever the time; a figure that does not depend on the "
+                   "machine's load")
+        ->check(CLI::Range(static_cast<std::int64_t>(1), static_cast<std::int64_t>(INT64_MAX)));
     app.add_option("--set", options->sets, "A setting by name, Name=Value; may be repeated");
     app.add_flag("--moves", options->moves, "Add the winning line's actions in words");
     app.callback([options] { PrintJson(SolveDeal(*options)); });

@@ -227,6 +227,9 @@ private:
     void RefreshSolverItems();
     // Solves the position on the table within `budgetMs` of the window's clock.
     patience::SolveAnswer SolveTable(qint64 budgetMs);
+    // Runs `work` on a thread of its own while the window goes on painting; after a moment a small
+    // window says what is sought (text `textId`) and offers to stop, which makes `stopped` true.
+    void RunSolver(int textId, const std::function<void(const std::function<bool()>& stopped)>& work);
     // F3: the card of the next move of a winning line and its target are marked for a moment, or the
     // status line says that there is no winning line.
     void ShowHint();

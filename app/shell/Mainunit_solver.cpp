@@ -9,11 +9,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>
 
+#include <atomic>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "app/table/table_view.h"
 #include "app/table/timeline_player.h"
@@ -42,15 +46,20 @@ constexpr int kDemoPauseMs = 250;
 constexpr int kNoWinningLineText = 1275;
 constexpr int kNoLineInTimeText = 1276;
 constexpr int kNoticeMs = 4000;
+constexpr int kSeekingLineText = 1277;
+constexpr int kSeekingDealText = 1278;
+constexpr int kCancelText = 500;
+// A search shorter than this shows no waiting window.
+constexpr int kWaitShownAfterMs = 400;
 
-// A budget that stops the search when the window's clock says the time is up.
-patience::SolveBudget TimeBudget(qint64 ms)
+// A budget that stops the search when the window's clock says the time is up, or the user stopped it.
+patience::SolveBudget TimeBudget(qint64 ms, const std::function<bool()>& stopped)
 {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     patience::SolveBudget budget;
     budget.nodes = std::numeric_limits<std::int64_t>::max();
-    budget.stop = [clock, ms] { return clock->elapsed() >= ms; };
+    budget.stop = [clock, ms, stopped] { return stopped() || clock->elapsed() >= ms; };
     return budget;
 }
 
@@ -72,11 +81,44 @@ void TFormMain::RefreshSolverItems()
         SetMenuCheck(item, memory_.settings.WinnableDeals);
 }
 
+void TFormMain::RunSolver(int textId, const std::function<void(const std::function<bool()>& stopped)>& work)
+{
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    auto done = std::make_shared<std::atomic_bool>(false);
+    QEventLoop loop;
+    // The search reads only the copies it was handed. The table takes no input while it runs: first
+    // by the loop leaving input aside, then by the waiting window, which is modal.
+    std::thread worker([&work, &loop, stop, done] {
+        work([stop] { return stop->load(); });
+        *done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    QTimer::singleShot(kWaitShownAfterMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!*done) {
+        QProgressDialog wait(T(textId), T(kCancelText), 0, 0, this);
+        wait.setWindowTitle(windowTitle());
+        wait.setWindowModality(Qt::WindowModal);
+        connect(&wait, &QProgressDialog::canceled, this, [stop] { *stop = true; });
+        wait.show();
+        // The search may have ended while the window was being made; its call to end the loop is
+        // then already waiting.
+        loop.exec();
+    }
+    QApplication::restoreOverrideCursor();
+    worker.join();
+}
+
 patience::SolveAnswer TFormMain::SolveTable(qint64 budgetMs)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const patience::SolveAnswer answer = patience::Solve(state_, memory_.settings, TimeBudget(budgetMs));
-    QApplication::restoreOverrideCursor();
+    patience::SolveAnswer answer;
+    const auto position = std::make_shared<const GameState>(state_);
+    const Settings settings = memory_.settings;
+    RunSolver(kSeekingLineText,
+              [&answer, position, settings, budgetMs](const std::function<bool()>& stopped) {
+                  answer = patience::Solve(*position, settings, TimeBudget(budgetMs, stopped));
+              });
     return answer;
 }
 
@@ -177,12 +219,20 @@ std::int64_t TFormMain::WinnableSeed(std::int64_t seed)
 {
     if (!memory_.settings.WinnableDeals || !GameRow(state_.GameId).table.solvable || netRole_ >= 0)
         return seed;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Each deal tried has a budget of its own.
-    const std::optional<DealNumber> found = patience::FindWinnableDeal(
-        state_.GameId, state_.GameVariant, memory_.settings, DealNumberOfSeed(seed), kSpend.winnableDealTries,
-        [] { return TimeBudget(kSpend.winnableDealMs); });
-    QApplication::restoreOverrideCursor();
+    std::optional<DealNumber> found;
+    const int game = state_.GameId;
+    const int variant = state_.GameVariant;
+    const Settings settings = memory_.settings;
+    RunSolver(kSeekingDealText,
+              [&found, game, variant, settings, seed](const std::function<bool()>& stopped) {
+                  // Each deal tried has a budget of its own; a stop ends the search with the deal it started
+                  // from.
+                  found = patience::FindWinnableDeal(
+                      game, variant, settings, DealNumberOfSeed(seed), kSpend.winnableDealTries,
+                      [stopped] { return TimeBudget(kSpend.winnableDealMs, stopped); });
+                  if (stopped())
+                      found.reset();
+              });
     return found ? static_cast<std::int64_t>(*found) : seed;
 }
 

@@ -268,6 +268,8 @@ constexpr std::array kCatalogue = {
     TextUse{1272, 1272, Shell, "window title: the lead before a patience's deal number"},
     TextUse{1273, 1274, Dialogs, "deal number dialog: the prompt and the refusal of a number it cannot take"},
     TextUse{1275, 1276, Shell, "status line: the hint finds no winning line, proved or within its time"},
+    TextUse{1277, 1278, Dialogs,
+            "waiting window: the solver seeks a winning line, or a deal that can be won"},
     TextUse{1286, 1288, Durak, "status line: why a dropped card was not taken (no beat, order, not here)"},
     TextUse{1294, 1299, CardGames, "messages 789..794: the redeal conditions 0..5 of 1000"},
 };

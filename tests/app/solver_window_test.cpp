@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -26,6 +27,8 @@ namespace {
 // Deals the solver wins and proves lost, turning one card at a time.
 constexpr DealNumber kWonDeal = 1;
 constexpr DealNumber kLostDeal = 11;
+// A deal that the hint's search does not decide in its time.
+constexpr DealNumber kUndecidedDeal = 14;
 
 class SolverWindow : public ::testing::Test {
 protected:
@@ -88,6 +91,30 @@ TEST_F(SolverWindow, TheHintSaysSoWhenNoLineWins)
     window_->MenuItem(menu::MHint)->trigger();
     EXPECT_EQ(window_->statusBar()->currentMessage(), QStringLiteral("No winning line from here."));
     EXPECT_EQ(FocusPile(window_->State()), kNoSlot);
+}
+
+TEST_F(SolverWindow, ALongSearchShowsAWaitingWindowThatCanStopIt)
+{
+    window_->DealByNumber(kUndecidedDeal);
+    const auto piles = window_->State().Piles;
+    // The window goes on handling its events while the search runs: this timer finds the waiting
+    // window once it shows and presses its button.
+    QString shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* wait = window_->findChild<QProgressDialog*>();
+        if (wait != nullptr && wait->isVisible() && shown.isEmpty()) {
+            shown = wait->labelText();
+            wait->cancel();
+        }
+    });
+    watch.start(20);
+    window_->MenuItem(menu::MHint)->trigger();
+    EXPECT_EQ(shown, QStringLiteral("Looking for a winning line…"));
+    EXPECT_EQ(window_->statusBar()->currentMessage(),
+              QStringLiteral("No winning line was found in the time given."));
+    EXPECT_EQ(window_->findChild<QProgressDialog*>(), nullptr) << "the waiting window is gone";
+    EXPECT_TRUE(window_->State().Piles == piles);
 }
 
 TEST_F(SolverWindow, TheDemonstrationPlaysTheDealToItsWin)

@@ -77,6 +77,15 @@ TEST(SolveCliTest, MovesAddsTheLineInWords)
         EXPECT_TRUE(move.is_string() && !move.get<std::string>().empty());
 }
 
+TEST(SolveCliTest, BudgetNodesBoundsTheSearchWhateverTheTime)
+{
+    // Deal 14 turning three cards is not decided in a few thousand positions.
+    const nlohmann::json json = Solve("--game 61 --seed 14 --set KosynkaSdavatKarty=1 --budget-nodes 5000");
+    EXPECT_EQ(json["result"], "unknown");
+    EXPECT_GT(json["nodes"].get<long long>(), 0);
+    EXPECT_LE(json["nodes"].get<long long>(), 5000);
+}
+
 TEST(SolveCliTest, RefusesWhatItCannotSolveWithAReason)
 {
     struct Refusal {
@@ -86,6 +95,7 @@ TEST(SolveCliTest, RefusesWhatItCannotSolveWithAReason)
     for (const Refusal& refusal :
          {Refusal{"--game 0 --seed 1", "the solver plays Kosynka"}, Refusal{"--game 61 --seed -1", "--seed"},
           Refusal{"--game 61 --seed 1 --budget-ms 0", "--budget-ms"},
+          Refusal{"--game 61 --seed 1 --budget-nodes 0", "--budget-nodes"},
           Refusal{"--game 89 --variant 7 --seed 1", "variant"},
           Refusal{"--game 61 --seed 1 --set NoSuchSetting=1", "NoSuchSetting"}}) {
         const CliRun run = RunCli(std::string("solve ") + refusal.arguments);

@@ -108,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Kosynka, KosynkaSolve,
                                            KosynkaCase{"DrawThreeNeverReachesTheThree", TwoTwosOnTheirAces,
                                                        kDrawThreeSetting, SolveResult::Lost},
                                            KosynkaCase{"CardsComeBackFromHome", HeartsUnderTheirTwo,
-                                                       kDrawThreeSetting, SolveResult::Won}),
+                                                       kDrawThreeSetting, SolveResult::Won},
+                                           // Turning one card at a time the same cards come back
+                                           // one by one, not only under a run: no proof of a loss
+                                           // may leave that out.
+                                           KosynkaCase{"CardsComeBackFromHomeDrawingOne", HeartsUnderTheirTwo,
+                                                       kDrawOneSetting, SolveResult::Won}),
                          [](const ::testing::TestParamInfo<KosynkaCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -194,8 +199,25 @@ INSTANTIATE_TEST_SUITE_P(
     Deals, SolvedDeal,
     ::testing::Values(DealCase{"KosynkaDrawOne", kScarf, 0, kDrawOneSetting, 1},
                       DealCase{"KosynkaDrawThree", kScarf, 0, kDrawThreeSetting, 1},
+                      // One depth-first walk in the solver's own order takes millions of positions
+                      // to win this one; walks in shaken orders win it in a few hundred thousand.
+                      DealCase{"KosynkaDrawThreeOnAShakenWalk", kScarf, 0, kDrawThreeSetting, 82},
                       DealCase{"SpiderOneSuit", kSpider, kSpiderOneSuit, kDrawThreeSetting, 3}),
     [](const ::testing::TestParamInfo<DealCase>& info) { return std::string(info.param.name); });
+
+TEST(KosynkaSolveTest, ADealLostTurningOneCardIsLostTurningThree)
+{
+    // Deal 3 is lost either way. The three-card search alone needs some 1.6 million positions to
+    // prove it; the one-card game, which plays every line of the three-card one, proves it in a few
+    // thousand.
+    PatienceTable table(kScarf);
+    table.settings.KosynkaSdavatKarty = kDrawThreeSetting;
+    DealSession session;
+    NewDeal(table.State(), table.settings, table.rng, session, NewDealInputs{3, false, false});
+    const SolveAnswer answer = Solve(table.State(), table.settings, Nodes(600'000));
+    EXPECT_EQ(answer.result, SolveResult::Lost) << "after " << answer.nodes << " positions";
+    EXPECT_TRUE(answer.actions.empty());
+}
 
 TEST(WinnableDealTest, SkipsTheDealsTheSolverCannotWin)
 {

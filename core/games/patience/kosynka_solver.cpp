@@ -17,6 +17,8 @@ struct MoveWorth {
 };
 constexpr MoveWorth kWorth{900, 850, 800, 600, 500, 350, 300, 100};
 constexpr int kMostMoves = 256;
+// The most noise a shuffled walk adds to a move's worth.
+constexpr std::uint64_t kNoise = 400;
 
 std::uint64_t TalonKeyOf(SolverCard card)
 {
@@ -146,7 +148,16 @@ int KosynkaSolver::Clicks(const Position& position, int talonPosition) const
 void KosynkaSolver::Moves(const Position& position, std::vector<Move>& moves) const
 {
     RankedMoves<Move, kMostMoves> ranked;
-    const auto add = [&](const Move& move, int worth) { ranked.Add(move, worth); };
+    const auto add = [&](const Move& move, int worth) {
+        if (noise_ != 0) {
+            const std::uint64_t key = noise_ ^ (static_cast<std::uint64_t>(move.from) << 40U) ^
+                                      (static_cast<std::uint64_t>(move.source) << 32U) ^
+                                      (static_cast<std::uint64_t>(move.start) << 16U) ^ move.target ^
+                                      (static_cast<std::uint64_t>(move.chainCards) << 24U);
+            worth += static_cast<int>(MixBits(key) % kNoise);
+        }
+        ranked.Add(move, worth);
+    };
     int firstEmpty = -1;
     for (int c = 0; c < kColumns; ++c) {
         if (position.columns[static_cast<std::size_t>(c)].count == 0 && firstEmpty < 0)
@@ -171,8 +182,10 @@ void KosynkaSolver::Moves(const Position& position, std::vector<Move>& moves) co
     };
     // Turning one card at a time, every card of the talon can be had at any time, so a card of it
     // is laid on a column only just before a run goes onto it: the move lays the chain of such
-    // cards (from the talon, or in the full search from home) and the run at once.
-    const bool chains = draw_ == 1;
+    // cards (from the talon, or in the full search from home too) and the run at once. The full
+    // search also brings cards back from home one by one, as a proof of a loss must: a card
+    // brought back may be wanted where no run follows it at once.
+    const bool chains = draw_ == kDrawOne;
     const auto spare = [&](SolverCard card, const Move& move) {
         for (int k = 0; k < move.chainCards; ++k) {
             if (move.chain[static_cast<std::size_t>(k)] == card)
@@ -274,7 +287,7 @@ void KosynkaSolver::Moves(const Position& position, std::vector<Move>& moves) co
         addTargets(move, card, kWorth.talonToColumn - cost);
     }
 
-    for (int suit = 0; suit < kSuits && !narrow_ && !chains; ++suit) {
+    for (int suit = 0; suit < kSuits && !narrow_; ++suit) {
         const int rank = position.home[static_cast<std::size_t>(suit)];
         if (rank < 3)
             continue;

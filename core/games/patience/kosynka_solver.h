@@ -70,8 +70,8 @@ public:
         std::uint8_t target = kHome;
         // Turning one card at a time, a card of the talon is laid on a column only for something to
         // go on it, and sent home only for a column's card to follow it: the move first lays these
-        // cards on the target (the last one lowest), from the talon or from home, and then moves the
-        // run of column `source` onto them.
+        // cards on the target (the last one lowest), from the talon or, in the full search, from
+        // home, and then moves the run of column `source` onto them.
         std::uint8_t chainCards = 0;
         std::array<SolverCard, kMostChainCards> chain{};
     };
@@ -80,6 +80,9 @@ public:
     // under it cannot go home, and cards brought back from home. It finds most wins in far fewer
     // positions, but only the full solver proves a deal lost.
     explicit KosynkaSolver(int drawCount, bool narrow = false) : draw_(drawCount), narrow_(narrow) {}
+    // A narrow solver that ranks the moves with some noise drawn from `seed` (0: none), so that
+    // another walk tries another order.
+    KosynkaSolver(int drawCount, std::uint64_t seed) : draw_(drawCount), narrow_(true), noise_(seed) {}
 
     // The position on the table, or nothing when it does not fit the solver's piles. Closed top
     // cards count as turned, and the safe moves home are made; `opening` gets those moves.
@@ -111,6 +114,7 @@ private:
 
     int draw_ = 1;
     bool narrow_ = false;
+    std::uint64_t noise_ = 0;
 };
 
 }  // namespace karvolint::patience

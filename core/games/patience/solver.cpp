@@ -176,35 +176,101 @@ SolveAnswer WriteKosynkaLine(SolveAnswer answer, const KosynkaSolver& solver, co
     return Finish(answer, writer.Table());
 }
 
+// The first walks: a short one in the solver's own order, then walks with the order shaken, each
+// given the nodes of the next term of the sequence 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ... times this
+// many, until they have had kWalkNodes between them.
+constexpr std::int64_t kWalkUnit = 1000;
+constexpr std::int64_t kFirstWalkNodes = 50'000;
+constexpr std::int64_t kWalkNodes = 400'000;
+// What a search drawing one card at a time may spend on proving a three-card deal lost.
+constexpr std::int64_t kDrawOneProofNodes = 300'000;
+
+// The terms of the sequence above, counted from 1.
+std::int64_t WalkTerm(std::int64_t k)
+{
+    for (;;) {
+        std::int64_t power = 1;
+        while (power * 2 - 1 < k)
+            power *= 2;
+        if (power * 2 - 1 == k)
+            return power;
+        k -= power - 1;
+    }
+}
+
+// What a search of the deal is for: a line to play, or only a proof that there is none.
+enum class Seek : std::uint8_t { Line, Proof };
+
+// One search of the deal with `solver` on at most `mostNodes` positions, its nodes added to the
+// answer's; a search for a line that wins writes the line into the answer.
+SearchOutcome<KosynkaSolver> SearchKosynka(const KosynkaSolver& solver, const GameState& state,
+                                           const Settings& settings, const SolveBudget& budget,
+                                           std::int64_t mostNodes, Seek seek, SolveAnswer& answer)
+{
+    std::vector<KosynkaSolver::Move> opening;
+    const std::optional<KosynkaSolver::Position> root = solver.FromState(state, &opening);
+    if (!root)
+        return {};
+    SolveBudget left = budget;
+    left.nodes = std::min(mostNodes, budget.nodes - answer.nodes);
+    SearchOutcome<KosynkaSolver> outcome = SearchForWin(solver, *root, left, KosynkaSolver::kDeepestLine);
+    answer.nodes += outcome.nodes;
+    if (outcome.result == SolveResult::Won && seek == Seek::Line) {
+        answer.result = SolveResult::Won;
+        answer = WriteKosynkaLine(answer, solver, state, settings, *root, opening,
+                                  ShortenLine(solver, *root, outcome.line));
+    }
+    return outcome;
+}
+
+bool OutOfTime(const SolveBudget& budget, const SolveAnswer& answer)
+{
+    return answer.nodes >= budget.nodes || (budget.stop && budget.stop());
+}
+
 SolveAnswer SolveKosynka(const GameState& state, const Settings& settings, const SolveBudget& budget)
 {
     const int draw = settings.KosynkaSdavatKarty != 0 ? KosynkaSolver::kDrawThree : KosynkaSolver::kDrawOne;
     SolveAnswer answer;
-    // First the narrow search, whose moves win nearly every deal that can be won and whose walk is
-    // short; only when it finds nothing does the full search look at every move the rules allow,
-    // which alone can prove a deal lost.
-    for (const bool narrow : {true, false}) {
-        const KosynkaSolver solver(draw, narrow);
-        std::vector<KosynkaSolver::Move> opening;
-        const std::optional<KosynkaSolver::Position> root = solver.FromState(state, &opening);
-        if (!root)
-            return answer;
-        SolveBudget left = budget;
-        left.nodes = budget.nodes - answer.nodes;
+    // A deal that can be won is nearly always won by the narrow solver, which leaves out the moves
+    // that seldom help; but a depth-first walk that went wrong early can spend any budget below
+    // that early move. So the narrow solver walks many times, briefly, each time in another
+    // order, the walks growing longer now and then.
+    std::int64_t walked = 0;
+    for (std::int64_t walk = 0; walked < kWalkNodes; ++walk) {
+        const KosynkaSolver solver =
+            walk == 0 ? KosynkaSolver(draw, true) : KosynkaSolver(draw, static_cast<std::uint64_t>(walk));
+        const std::int64_t most = walk == 0 ? kFirstWalkNodes : kWalkUnit * WalkTerm(walk);
         const SearchOutcome<KosynkaSolver> outcome =
-            SearchForWin(solver, *root, left, KosynkaSolver::kDeepestLine);
-        answer.nodes += outcome.nodes;
-        answer.result = outcome.result;
+            SearchKosynka(solver, state, settings, budget, most, Seek::Line, answer);
+        walked += outcome.nodes;
         if (outcome.result == SolveResult::Won)
-            return WriteKosynkaLine(answer, solver, state, settings, *root, opening,
-                                    ShortenLine(solver, *root, outcome.line));
-        if (outcome.spent)
             return answer;
-        // A narrow search proves nothing.
-        answer.result = SolveResult::Unknown;
-        if (!narrow)
-            answer.result = outcome.result;
+        // A narrow walk that ended without a win proves nothing, and no other order finds more.
+        if (!outcome.spent || OutOfTime(budget, answer))
+            break;
     }
+    if (OutOfTime(budget, answer))
+        return answer;
+    // Every line of the three-card game can be played turning one card at a time, where every card
+    // of the stock comes round: a deal lost that way is lost this way too, and that search is far
+    // smaller.
+    if (draw == KosynkaSolver::kDrawThree) {
+        const SearchOutcome<KosynkaSolver> outcome =
+            SearchKosynka(KosynkaSolver(KosynkaSolver::kDrawOne, false), state, settings, budget,
+                          kDrawOneProofNodes, Seek::Proof, answer);
+        if (outcome.result == SolveResult::Lost) {
+            answer.result = SolveResult::Lost;
+            return answer;
+        }
+        if (OutOfTime(budget, answer))
+            return answer;
+    }
+    // Only the full solver, which tries every move the rules allow, can prove a deal lost.
+    const SearchOutcome<KosynkaSolver> outcome =
+        SearchKosynka(KosynkaSolver(draw, false), state, settings, budget, budget.nodes, Seek::Line, answer);
+    if (outcome.result == SolveResult::Lost)
+        answer.result = SolveResult::Lost;
     return answer;
 }
 
