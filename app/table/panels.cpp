@@ -629,11 +629,14 @@ void GamePanels::ShowCaptions(const CaptionUpdate& update)
             pokerButtons_[i]->setVisible(p.buttonVisible[i]);
         }
     }
-    // Ochko's buttons open and close as the deal goes on.
+    // Ochko's buttons open and close as the deal goes on, and the panel goes when the cards are
+    // shown; the next deal's panels bring it back.
     if (p.buttonStates && panels_.ochko) {
         for (int i = 0; i < kOchkoButtons; ++i)
             ochkoButtons_[static_cast<std::size_t>(i)]->setEnabled(
                 p.buttonEnabled[static_cast<std::size_t>(i)]);
+        ochko_->setVisible(std::any_of(p.buttonVisible.begin(), p.buttonVisible.begin() + kOchkoButtons,
+                                       [](bool shown) { return shown; }));
     }
     // The bidding captions come as the question, then OK, then the pass button.
     if (p.biddingCount == static_cast<int>(p.bidding.size())) {

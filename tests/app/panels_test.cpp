@@ -206,6 +206,12 @@ TEST_F(PanelsTest, GameButtonsStartReadyAndTakeTheirCaptions)
     panels_.ShowCaptions(Captions(0, kNoCaption));
     pressAll();
     EXPECT_EQ(pressed, (std::vector<int>{0, 1, 2}));
+    // Once the cards are shown the panel goes; the next deal brings it back.
+    state_.BoutResult = 2;
+    panels_.ShowCaptions(Captions(0, kNoCaption));
+    EXPECT_TRUE(panels_.Panel("PanelOchko")->isHidden());
+    Show(kOchko);
+    EXPECT_FALSE(panels_.Panel("PanelOchko")->isHidden());
 
     // Poker opens with bet and exchange; raise and call take their places later.
     Show(kPoker);

@@ -400,6 +400,7 @@ TEST_F(OchkoPlayTest, StandingLetsTheComputerDrawThenShowingDecides)
     EXPECT_FALSE(drawn.buttonEnabled[0]);
     EXPECT_FALSE(drawn.buttonEnabled[1]);
     EXPECT_TRUE(drawn.buttonEnabled[2]);
+    EXPECT_TRUE(drawn.buttonVisible[0] && drawn.buttonVisible[1] && drawn.buttonVisible[2]);
     EXPECT_EQ(state_->StatusCode, kCommentComputerDrew);
     EXPECT_FALSE(Engine().DealOver());
 
@@ -408,6 +409,9 @@ TEST_F(OchkoPlayTest, StandingLetsTheComputerDrawThenShowingDecides)
     EXPECT_EQ(Engine().Outcome().result, kResultLost);
     EXPECT_EQ(state_->PlayerScore[kComputer], 21);
     EXPECT_NE(Points().labelComp1, "?");
+    const PointsCaptions shown = Points();
+    EXPECT_FALSE(shown.buttonVisible[0] || shown.buttonVisible[1] || shown.buttonVisible[2])
+        << "the panel goes once the cards are shown";
     EXPECT_EQ(snapshots_, 2);
 }
 

@@ -38,7 +38,8 @@ void DrawOchko(ScenePen& pen)
     DrawCardTable(pen, look);
 }
 
-// The computer's points stay hidden until its cards are shown; the buttons follow the phase.
+// The computer's points stay hidden until its cards are shown; the buttons follow the phase, and
+// the panel goes once the cards are shown.
 void OchkoPoints(const GameState& state, const LanguageTexts& texts, const CaptionInputs&, PointsCaptions& p)
 {
     p.labelPoints = Text(texts, kTextOchkoPoints);
@@ -57,6 +58,7 @@ void OchkoPoints(const GameState& state, const LanguageTexts& texts, const Capti
     enable(OchkoButton::Draw, phase == Phase::UserDraws && !ochko::DrawClosed(state));
     enable(OchkoButton::Stand, phase == Phase::UserDraws);
     enable(OchkoButton::Show, phase == Phase::ComputerDrew);
+    p.buttonVisible.fill(phase != Phase::Decided);
 }
 
 void RestoreOchko(GameState&, AfterRestore& after)
