@@ -269,6 +269,8 @@ constexpr std::array kCatalogue = {
     TextUse{1273, 1274, Dialogs, "deal number dialog: the prompt and the refusal of a number it cannot take"},
     TextUse{1275, 1276, Shell, "status line: the hint finds no winning line, proved or within its time"},
     TextUse{1286, 1288, Durak, "status line: why a dropped card was not taken (no beat, order, not here)"},
+    TextUse{1289, 1289, CardGames,
+            "Nine, Drunkard, Pass and Donkey: heading of the deals won over the match"},
     TextUse{1294, 1299, CardGames, "messages 789..794: the redeal conditions 0..5 of 1000"},
 };
 
