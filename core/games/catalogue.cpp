@@ -650,6 +650,7 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .Cards(36)
         .Network()
         .ClosesListeningSocket()
+        .PointsPanel()
         .Weight(4)
         .Sort(kWithoutComputerTrumpSort),
     /* 42 */

@@ -271,6 +271,8 @@ constexpr std::array kCatalogue = {
     TextUse{1277, 1278, Dialogs,
             "waiting window: the solver seeks a winning line, or a deal that can be won"},
     TextUse{1286, 1288, Durak, "status line: why a dropped card was not taken (no beat, order, not here)"},
+    TextUse{1289, 1289, CardGames,
+            "Nine, Drunkard, Pass and Donkey: heading of the deals won over the match"},
     TextUse{1294, 1299, CardGames, "messages 789..794: the redeal conditions 0..5 of 1000"},
 };
 

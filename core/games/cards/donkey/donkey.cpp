@@ -1,14 +1,19 @@
-// Donkey at the table: both hands of eighteen places and the table place between them.
+// Donkey at the table: both hands of eighteen places and the table place between them, and the end
+// of a deal.
 
 #include "core/games/cards/card_table.h"
 #include "core/games/cards/deals.h"
+#include "core/games/cards/donkey/donkey_rules.h"
+#include "core/games/cards/donkey/engine.h"
 #include "core/games/cards/game_ops.h"
+#include "core/games/cards/small/small_game.h"
+#include "core/games/deal_end.h"
 
 namespace karvolint::cards {
 
 namespace {
 
-constexpr int kHandPlaces = 18;
+using donkey::kHandPlaces;
 
 void LayoutDonkey(GameState& state, TableLayout& layout, const LayoutInputs& inputs)
 {
@@ -42,8 +47,22 @@ Hit HitDonkey(const GameState& state, const TableLayout&, const PointerFacts&, i
     return {};
 }
 
+// Four complete fours win; the user's hand is looked at first.
+DealFinding DonkeyDealFinding(const GameState& state, const DealEndInput&)
+{
+    const donkey::DonkeyJudgement judgement = donkey::JudgeDonkey(state);
+    if (!judgement.over)
+        return {};
+    return ResultFinding(judgement.result);
+}
+
 }  // namespace
 
-constexpr GameOps kDonkeyOps = TableOnly(DealDonkey, LayoutDonkey, DrawDonkey, HitDonkey, ShowDealFromAbove);
+constexpr GameOps kDonkeyOps = [] {
+    GameOps ops = WithEngine(TableOnly(DealDonkey, LayoutDonkey, DrawDonkey, HitDonkey, ShowDealFromAbove),
+                             donkey::MakeDonkeyEngine, DonkeyDealFinding);
+    ops.points = MatchPoints;
+    return ops;
+}();
 
 }  // namespace karvolint::cards

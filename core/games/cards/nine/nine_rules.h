@@ -30,4 +30,24 @@ bool CardPlayable(const GameState& state, CardSlot card);
 // when his hand holds none.
 bool HandCanPlay(const GameState& state, int pile);
 
+// The place of the card in its row: a card always goes to its own place, next to the card it
+// joins.
+constexpr int PlaceOf(CardSlot card)
+{
+    return card.rank - kPlaceOfRank;
+}
+
+// The one legality check of a move: slot `slot` of hand `pile` holds a card that may be played.
+bool MayPlay(const GameState& state, int pile, int slot);
+
+// The card the computer plays from hand `pile`, or kNoSlot when it passes: a playable six or ace;
+// else, row by row from clubs to hearts, the card for the first empty place below a laid nine when
+// the hand holds another card of that suit to follow it downwards; else the same upwards; else a
+// playable nine; else the first playable card of the hand.
+int ComputerCardSlot(const GameState& state, int pile);
+
+// Plays the card of slot `slot` of hand `pile` to its row; the hand closes up behind it. Every move
+// ends the opening.
+void PlayToRow(GameState& state, int pile, int slot);
+
 }  // namespace karvolint::nine

@@ -5,8 +5,12 @@
 #include "core/games/cards/card_table.h"
 #include "core/games/cards/deals.h"
 #include "core/games/cards/game_ops.h"
+#include "core/games/cards/nine/engine.h"
 #include "core/games/cards/nine/nine_rules.h"
+#include "core/games/cards/small/small_game.h"
+#include "core/games/deal_end.h"
 #include "core/persist/after_restore.h"
+#include "core/persist/statistics.h"
 
 namespace karvolint::cards {
 
@@ -51,11 +55,23 @@ void RestoreNine(GameState& state, AfterRestore& after)
     after.moveButtonEnabled = !nine::HandCanPlay(state, nine::kUserHand);
 }
 
+// The player whose hand is empty first wins; the cards are played one at a time, so the hands
+// never run out together.
+DealFinding NineDealFinding(const GameState& state, const DealEndInput&)
+{
+    const bool userOut = state.PileCount[nine::kUserHand] == 0;
+    if (!userOut && state.PileCount[nine::kComputerHand] != 0)
+        return {};
+    return ResultFinding(userOut ? kResultWon : kResultLost);
+}
+
 }  // namespace
 
 constexpr GameOps kNineOps = [] {
-    GameOps ops = TableOnly(DealNine, LayoutNine, DrawNine, HitUserHand, ShowStyledDeal);
+    GameOps ops = WithEngine(TableOnly(DealNine, LayoutNine, DrawNine, HitUserHand, ShowStyledDeal),
+                             nine::MakeNineEngine, NineDealFinding);
     ops.restore = RestoreNine;
+    ops.points = MatchPoints;
     return ops;
 }();
 
