@@ -311,10 +311,13 @@ constexpr Row DurakGame(int submenu, std::initializer_list<int> items, const Gam
     return row;
 }
 
+// The other card games sort with the keys, count the cards the assistant shows as the Durak family
+// does, and write their comments over the user's hand, where the player looks.
 constexpr Row CardGame(int item, const GameOps* ops, ScoreReset reset = ScoreReset::None)
 {
     Row row = Entry(Family::CardGame, MenuGroup::OtherGame, -1, Items({item}), reset, true, ops);
     row.e.table.sortKeys = true;
+    row.e.captions.comment = CommentPlace::CentredOverHand;
     row.e.assistant.beatenAndTrumps = true;
     row.e.assistant.countedPiles = kCardGamePiles;
     return row;

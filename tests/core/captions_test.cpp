@@ -145,8 +145,13 @@ TEST_F(CaptionTest, DurakCommentIsCentredOverTheHandAndPokersLiesHigher)
     state->GameId = kPoker;
     update = Update();
     EXPECT_EQ(update.commentY, 100 * 600 / 174 - 100);
-    state->GameId = kKing;
-    EXPECT_EQ(Update().commentPlace, CommentPlace::BesidePanels);
+    // Every other card game writes it over the hand too, not at the table's corner.
+    for (const GameId game : {kNine, kKing, kDonkey}) {
+        state->GameId = game;
+        update = Update();
+        EXPECT_EQ(update.commentPlace, CommentPlace::CentredOverHand) << game;
+        EXPECT_EQ(update.commentX, 96 + (5 * 100 + 71) / 2) << game;
+    }
 }
 
 TEST_F(CaptionTest, SolitairesLeaveEveryCaption)

@@ -157,7 +157,8 @@ TEST_F(DonkeyTable, ThePartnersCardMustBeAnUnmarkedCardOfHisOwn)
           "8H 9S 10S 10D 10H JC JS JD JH QS QD QH KS KD KH AS AD AH");
     Click("AC");
     const int aceOfClubs = CardCode(CardFromName("AC"));
-    EXPECT_EQ(Engine().TakeOutbox(), (std::vector<NetMove>{{aceOfClubs, static_cast<int>(DonkeyMove::Pass)}}));
+    EXPECT_EQ(Engine().TakeOutbox(),
+              (std::vector<NetMove>{{aceOfClubs, static_cast<int>(DonkeyMove::Pass)}}));
     EXPECT_EQ(NamesIn(*state_, kTablePile), "AC");
     EXPECT_EQ(LastCaption(), (std::pair{kCommentWaitPartner, kButtonWaitPartner}));
     EXPECT_FALSE(Engine().NetReceived({CardCode(CardFromName("6C")), 0})) << "not his card";

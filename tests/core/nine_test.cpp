@@ -104,21 +104,20 @@ TEST_P(NinePlayableTest, NinesOpenTheRowsAndEveryOtherCardJoinsItsRun)
     EXPECT_EQ(MayPlay(*state_, kUserHand, 0), c.playable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NinePlayableTest,
-    ::testing::Values(PlayableCase{"TheNineOfDiamondsOpens", "", "9D", true},
-                      PlayableCase{"NoOtherNineBeforeIt", "", "9C", false},
-                      PlayableCase{"NoNeighbourBeforeIt", "", "10D", false},
-                      PlayableCase{"AnotherNineAfterIt", "9D", "9H", true},
-                      PlayableCase{"TheNineOfDiamondsOnlyOpens", "9D 9H", "9D", false},
-                      PlayableCase{"OneAboveTheRun", "9D", "10D", true},
-                      PlayableCase{"OneBelowTheRun", "9D", "8D", true},
-                      PlayableCase{"TwoAwayFromTheRun", "9D", "JD", false},
-                      PlayableCase{"ARowWithoutItsNine", "9D", "10S", false},
-                      PlayableCase{"TheSixBelowTheSeven", "9D 8D 7D", "6D", true},
-                      PlayableCase{"TheAceAboveTheKing", "9D 10D JD QD KD", "AD", true},
-                      PlayableCase{"TheKingNeedsTheQueen", "9D 10D JD", "KD", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NinePlayableTest,
+                         ::testing::Values(PlayableCase{"TheNineOfDiamondsOpens", "", "9D", true},
+                                           PlayableCase{"NoOtherNineBeforeIt", "", "9C", false},
+                                           PlayableCase{"NoNeighbourBeforeIt", "", "10D", false},
+                                           PlayableCase{"AnotherNineAfterIt", "9D", "9H", true},
+                                           PlayableCase{"TheNineOfDiamondsOnlyOpens", "9D 9H", "9D", false},
+                                           PlayableCase{"OneAboveTheRun", "9D", "10D", true},
+                                           PlayableCase{"OneBelowTheRun", "9D", "8D", true},
+                                           PlayableCase{"TwoAwayFromTheRun", "9D", "JD", false},
+                                           PlayableCase{"ARowWithoutItsNine", "9D", "10S", false},
+                                           PlayableCase{"TheSixBelowTheSeven", "9D 8D 7D", "6D", true},
+                                           PlayableCase{"TheAceAboveTheKing", "9D 10D JD QD KD", "AD", true},
+                                           PlayableCase{"TheKingNeedsTheQueen", "9D 10D JD", "KD", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The computer's card ----
 
@@ -142,15 +141,14 @@ TEST_P(NineComputerTest, ChoosesByItsOrderOfPreference)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NineComputerTest,
-    ::testing::Values(
-        ComputerCase{"TheNineOfDiamondsToOpen", "KS 9D 8C", "", "9D"},
-        ComputerCase{"APlayableSixOrAceFirst", "10D 8S 6C", "9D 9C 8C 7C", "6C"},
-        ComputerCase{"DownwardsWhenItHoldsTheNextCardBelow", "10D 8S 7S", "9D 9S", "8S"},
-        ComputerCase{"NotDownwardsWithoutACardToFollow", "10D 8S", "9D 9S", "10D"},
-        ComputerCase{"UpwardsWhenItHoldsTheNextCardAbove", "8S 10D JD", "9D 9S", "10D"},
-        ComputerCase{"ANineBeforeAPlainCard", "8D 9H 10S", "9D", "9H"},
-        ComputerCase{"TheFirstPlayableCardOfTheHand", "KS 10D 8D", "9D", "10D"},
-        ComputerCase{"PassesWithoutACard", "KS QH", "9D", ""}),
+    ::testing::Values(ComputerCase{"TheNineOfDiamondsToOpen", "KS 9D 8C", "", "9D"},
+                      ComputerCase{"APlayableSixOrAceFirst", "10D 8S 6C", "9D 9C 8C 7C", "6C"},
+                      ComputerCase{"DownwardsWhenItHoldsTheNextCardBelow", "10D 8S 7S", "9D 9S", "8S"},
+                      ComputerCase{"NotDownwardsWithoutACardToFollow", "10D 8S", "9D 9S", "10D"},
+                      ComputerCase{"UpwardsWhenItHoldsTheNextCardAbove", "8S 10D JD", "9D 9S", "10D"},
+                      ComputerCase{"ANineBeforeAPlainCard", "8D 9H 10S", "9D", "9H"},
+                      ComputerCase{"TheFirstPlayableCardOfTheHand", "KS 10D 8D", "9D", "10D"},
+                      ComputerCase{"PassesWithoutACard", "KS QH", "9D", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The user's moves ----

@@ -44,7 +44,8 @@ class WarCompareTest : public ::testing::TestWithParam<CompareCase> {};
 TEST_P(WarCompareTest, TheHigherCardWinsAndInDrunkardTheSixBeatsTheAce)
 {
     const CompareCase& c = GetParam();
-    EXPECT_EQ(CompareCards(c.drunkard ? kDrunkardRules : kPassRules, CardFromName(c.user), CardFromName(c.computer)),
+    EXPECT_EQ(CompareCards(c.drunkard ? kDrunkardRules : kPassRules, CardFromName(c.user),
+                           CardFromName(c.computer)),
               c.verdict);
 }
 
@@ -63,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, WarCompareTest,
 
 class WarTable : public karvolint::testing::EngineTable {
 public:
-    explicit WarTable(GameId game = kDrunkard) : EngineTable(game, game == kDrunkard ? MakeDrunkardEngine : MakePassEngine) {}
+    explicit WarTable(GameId game = kDrunkard)
+        : EngineTable(game, game == kDrunkard ? MakeDrunkardEngine : MakePassEngine)
+    {
+    }
 
     // The piles bottom card first, the table empty, `leader` to turn first.
     void Piles(const char* user, const char* computer, int leader = kUser)
@@ -192,7 +196,8 @@ TEST_F(PassTest, EqualCardsAreThrownOutAndTheOtherPlayerLeads)
     EXPECT_EQ(NamesIn(*state_, kDiscards), "9S 9H");
     EXPECT_EQ(NamesIn(*state_, kComputerTurned), "6S") << "the computer leads after the user's bout";
     EXPECT_EQ(PauseLengths(stage_), (std::vector<int>{kComputerCardMs, kComputerCardMs, kComputerCardMs}));
-    EXPECT_EQ(Sounds(), (std::vector<int>{kEffectUserCard, kEffectComputerCard, kThrowOutEffect, kEffectComputerCard}));
+    EXPECT_EQ(Sounds(),
+              (std::vector<int>{kEffectUserCard, kEffectComputerCard, kThrowOutEffect, kEffectComputerCard}));
     Click();
     EXPECT_EQ(NamesIn(*state_, kUserStack), "6S 8C 7C") << "the six is no trump in Pass";
 }
@@ -215,7 +220,8 @@ public:
     {
         state_->PileX[kComputerStack][0] = 100;
         state_->PileY[kComputerTurned][0] = 200;
-        Engine().PointerRelease({PointerButton::Left, 100 + kShuffleLeft + 1, 200 + kShuffleBelow - 1}, kTalonClick);
+        Engine().PointerRelease({PointerButton::Left, 100 + kShuffleLeft + 1, 200 + kShuffleBelow - 1},
+                                kTalonClick);
     }
 };
 

@@ -28,7 +28,8 @@ std::array<int, kRanks> RanksHeld(const GameState& state, int pile)
 // Slot `slot` of the hand `pile` belongs to a complete four.
 bool OfAFour(const GameState& state, const std::array<int, kRanks>& held, int pile, int slot)
 {
-    return SlotPresent(state, pile, slot) && held[static_cast<std::size_t>(SlotRank(state, pile, slot))] == kSuits;
+    return SlotPresent(state, pile, slot) &&
+           held[static_cast<std::size_t>(SlotRank(state, pile, slot))] == kSuits;
 }
 
 void CloseUp(GameState& state, int pile, int slot)
@@ -65,7 +66,8 @@ void SortAndMark(GameState& state, const SortOptions& sort)
 bool MayPass(const GameState& state, int seat, int slot)
 {
     const int hand = HandOf(seat);
-    return state.TurnPlayer == seat && slot >= 0 && slot < Count(state, hand) && SlotPresent(state, hand, slot) &&
+    return state.TurnPlayer == seat && slot >= 0 && slot < Count(state, hand) &&
+           SlotPresent(state, hand, slot) &&
            state.SlotMark[static_cast<std::size_t>(hand)][static_cast<std::size_t>(slot)] == 0;
 }
 
@@ -113,9 +115,11 @@ std::string CheckDonkeyPosition(const GameState& state)
             return "hand " + std::to_string(hand) + " holds " + std::to_string(Count(state, hand)) + " cards";
         const std::array<int, kRanks> held = RanksHeld(state, hand);
         for (int slot = 0; slot < kSlots; ++slot) {
-            const bool marked = state.SlotMark[static_cast<std::size_t>(hand)][static_cast<std::size_t>(slot)] != 0;
+            const bool marked =
+                state.SlotMark[static_cast<std::size_t>(hand)][static_cast<std::size_t>(slot)] != 0;
             if (marked != (slot < Count(state, hand) && OfAFour(state, held, hand, slot)))
-                return "hand " + std::to_string(hand) + " slot " + std::to_string(slot) + " is marked wrongly";
+                return "hand " + std::to_string(hand) + " slot " + std::to_string(slot) +
+                       " is marked wrongly";
         }
     }
     return {};

@@ -23,7 +23,10 @@ public:
     std::optional<Action> ComputerChoice(Rng& rng) override;
     bool NetReceived(NetMove move) override;
     std::string CheckPosition() const override { return CheckDonkeyPosition(State()); }
-    std::bitset<kPiles> ShownPiles() const override { return PileSet({kUserHand, kComputerHand, kTablePile}); }
+    std::bitset<kPiles> ShownPiles() const override
+    {
+        return PileSet({kUserHand, kComputerHand, kTablePile});
+    }
 
 private:
     EngineOutcome Judge() const override
@@ -88,7 +91,8 @@ bool DonkeyEngine::Pass(int seat, int slot)
     } else {
         const int other = HandOf(kOtherSeat - seat);
         FlyFrom(hand, slot, HandPoint(state, deps_.layout, hand, user, slot),
-                HandPoint(state, deps_.layout, other, !user, state.PileCount[other]), CardEffect(seat), false);
+                HandPoint(state, deps_.layout, other, !user, state.PileCount[other]), CardEffect(seat),
+                false);
         GiveAndTake(state, seat, slot);
         Frame();
         deps_.stage.Pause(kTakeMs);

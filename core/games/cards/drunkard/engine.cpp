@@ -42,7 +42,10 @@ public:
 private:
     EngineOutcome Judge() const override;
     bool UserActs() const { return !dealOver_ && MayTurn(State(), kUser); }
-    bool BoutStarts() const { return State().PileCount[kUserTurned] == 0 && State().PileCount[kComputerTurned] == 0; }
+    bool BoutStarts() const
+    {
+        return State().PileCount[kUserTurned] == 0 && State().PileCount[kComputerTurned] == 0;
+    }
     bool OnShufflePlace(int x, int y) const;
 
     void UserTurns(bool shuffle);
@@ -116,7 +119,8 @@ void WarEngine::UserTurns(bool shuffle)
     // The shuffle is the user's own business at the start of a bout; a network game has none.
     if (shuffle && BoutStarts() && ComputerPlays())
         Shuffle();
-    Send(static_cast<int>(WarMove::Turn), SlotCardCode(State(), kUserStack, State().PileCount[kUserStack] - 1));
+    Send(static_cast<int>(WarMove::Turn),
+         SlotCardCode(State(), kUserStack, State().PileCount[kUserStack] - 1));
     Turn(kUser);
     if (State().PileCount[kUserTurned] > State().PileCount[kComputerTurned])
         OtherTurns(true);
@@ -221,7 +225,8 @@ void WarEngine::ThrowOutTies()
         for (const int pile : {kComputerTurned, kUserTurned}) {
             for (int slot = 0; slot < state.PileCount[pile]; ++slot) {
                 const int corner = deps_.rng.Below(4);
-                const FlightPoint to{corner % 2 == 0 ? -kCardWidth : right, corner < 2 ? -kCardHeight : bottom};
+                const FlightPoint to{corner % 2 == 0 ? -kCardWidth : right,
+                                     corner < 2 ? -kCardHeight : bottom};
                 FlyFrom(pile, slot, PilePoint(state, pile, slot), to, kNoSound);
             }
         }

@@ -184,7 +184,8 @@ std::vector<Action> NineEngine::LegalActions() const
 {
     if (!UserActs())
         return {};
-    std::vector<Action> actions = HandActions(kUserHand, [this](int slot) { return MayPlay(State(), kUserHand, slot); });
+    std::vector<Action> actions =
+        HandActions(kUserHand, [this](int slot) { return MayPlay(State(), kUserHand, slot); });
     // The pass is there only for a user without a card to play.
     if (actions.empty())
         actions.push_back({ActionKind::PressButton});
