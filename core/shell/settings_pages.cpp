@@ -38,22 +38,24 @@ constexpr int kColours = 8;
 constexpr int kBackgrounds = 21;
 
 constexpr std::array<PageInfo, kSettingsPageCount> kPages = {{
-    {820, 0, 15, help_topic::kCards},      {821, 15, 1, help_topic::kBackground},
-    {822, 16, 1, help_topic::kBack},       {823, 17, 4, help_topic::kSound},
-    {824, 21, 4, help_topic::kStatistics}, {825, 25, 2, help_topic::kNetwork},
-    {826, 27, 10, help_topic::kGeneral},   {827, 37, 12, help_topic::kAssistant},
-    {829, 49, 35, help_topic::kDurak},     {830, 84, 4, help_topic::kBelka},
-    {831, 88, 12, help_topic::kBura},      {832, 100, 11, help_topic::kBurkozel},
-    {833, 111, 22, help_topic::kKing},     {834, 133, 1, help_topic::kKosynka},
-    {835, 134, 6, help_topic::kOchko},     {836, 140, 13, help_topic::kPoker},
-    {837, 153, 0, help_topic::kPreferans}, {838, 153, 1, help_topic::kSapper},
+    {820, 0, 15, help_topic::kCards},       {821, 15, 1, help_topic::kBackground},
+    {822, 16, 1, help_topic::kBack},        {823, 17, 4, help_topic::kSound},
+    {824, 21, 4, help_topic::kStatistics},  {825, 25, 2, help_topic::kNetwork},
+    {826, 27, 10, help_topic::kGeneral},    {827, 37, 12, help_topic::kAssistant},
+    {829, 49, 35, help_topic::kDurak},      {830, 84, 4, help_topic::kBelka},
+    {831, 88, 12, help_topic::kBura},       {832, 100, 11, help_topic::kBurkozel},
+    {833, 111, 22, help_topic::kKing},      {834, 133, 1, help_topic::kKosynka},
+    {835, 134, 6, help_topic::kOchko},      {836, 140, 13, help_topic::kPoker},
+    {837, 153, 0, help_topic::kPreferans},  {838, 153, 1, help_topic::kSapper},
     {839, 154, 3, help_topic::kTousAtouts}, {840, 157, 39, help_topic::kThousand},
     {841, 196, 4, help_topic::kHearts},
 }};
 
-constexpr std::array<int, 17> kReshuffle1Values = {4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 24, 25, 26, 30, 31, 32, 33};
-constexpr std::array<int, 30> kReshuffle2Values = {9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-                                                   24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 40, 41, 42, 43, 44};
+constexpr std::array<int, 17> kReshuffle1Values = {4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                                   18, 24, 25, 26, 30, 31, 32, 33};
+constexpr std::array<int, 30> kReshuffle2Values = {9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                   19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                                                   29, 30, 32, 33, 34, 40, 41, 42, 43, 44};
 constexpr std::array<int, 13> kPenalties1Values = {-100, -105, -110, -115, -120, -125, -130,
                                                    -135, -140, -145, -150, -155, -160};
 
@@ -259,7 +261,7 @@ void KingToPoker(Table& t)
     t.Radio(S::KosynkaSdavatKarty, 1190, {1191, 1192}, 1);
 
     const std::initializer_list<std::int16_t> kOneToFive = {LiteralItem(1), LiteralItem(2), LiteralItem(3),
-                                                                LiteralItem(4), LiteralItem(5)};
+                                                            LiteralItem(4), LiteralItem(5)};
     t.Page(settings_page::kKing + 2);
     t.Radio(S::OchkoDobirat, 1193, kOneToFive, 2);
     t.Level(S::OchkoLevel, 2);
@@ -297,15 +299,18 @@ void SapperToHearts(Table& t)
     t.Page(settings_page::kThousand);
     t.Level(S::ThousandLevel, 2);
     t.Check(S::ThousandReshuffle1, 1222, 0);
-    t.Special(S::ThousandReshuffle1Value, C::ValueList, -1, 0, static_cast<int>(kReshuffle1Values.size()) - 1, 1);
+    t.Special(S::ThousandReshuffle1Value, C::ValueList, -1, 0, static_cast<int>(kReshuffle1Values.size()) - 1,
+              1);
     t.Check(S::ThousandReshuffle2, 1223, 0);
-    t.Special(S::ThousandReshuffle2Value, C::ValueList, -1, 0, static_cast<int>(kReshuffle2Values.size()) - 1, 1);
+    t.Special(S::ThousandReshuffle2Value, C::ValueList, -1, 0, static_cast<int>(kReshuffle2Values.size()) - 1,
+              1);
     t.Check(S::ThousandReshuffle3, 1224, 1);
     t.Check(S::ThousandReshuffle4, 1225, 1);
     t.Check(S::ThousandReshuffle5, 1226, 1);
     t.Check(S::ThousandReshuffle6, 1227, 0);
     t.Check(S::ThousandPenalties1, 1228, 0);
-    t.Special(S::ThousandPenalties1Value, C::ValueList, -1, 0, static_cast<int>(kPenalties1Values.size()) - 1, 0);
+    t.Special(S::ThousandPenalties1Value, C::ValueList, -1, 0, static_cast<int>(kPenalties1Values.size()) - 1,
+              0);
     for (int k = 0; k < 4; ++k)
         t.Check(static_cast<S>(static_cast<int>(S::ThousandPenalties2) + k), 1229 + k, 0);
     constexpr std::array<std::int16_t, 6> kRestrictions = {0, 0, 0, 0, 1, 0};
@@ -373,8 +378,8 @@ const PageInfo& SettingsPage(int page)
 std::span<const OptionInfo> PageOptions(int page)
 {
     const PageInfo& info = SettingsPage(page);
-    return std::span<const OptionInfo>(SettingsOptions()).subspan(static_cast<std::size_t>(info.firstOption),
-                                                                  static_cast<std::size_t>(info.optionCount));
+    return std::span<const OptionInfo>(SettingsOptions())
+        .subspan(static_cast<std::size_t>(info.firstOption), static_cast<std::size_t>(info.optionCount));
 }
 
 std::optional<int> OptionOf(SettingId id)
@@ -569,8 +574,8 @@ void PresetKingDeals(OptionValues& values, bool praised)
 {
     const int first = OptionNumber(S::KingGame1);
     for (int deal = 0; deal < kKingDeals; ++deal) {
-        const bool played = praised ? (deal < kPraisedKingFirstDeals || deal >= kPlainKingDeals)
-                                    : deal < kPlainKingDeals;
+        const bool played =
+            praised ? (deal < kPraisedKingFirstDeals || deal >= kPlainKingDeals) : deal < kPlainKingDeals;
         values[static_cast<std::size_t>(first + deal)] = played ? 1 : 0;
     }
 }
@@ -595,9 +600,7 @@ ApplyPlan PlanApply(const ApplyRequest& request)
     KeepOneKingDeal(controls);
     const OptionValues values = WithDefaults(controls, request.defaults, request.openPage);
     const bool allShown = request.defaults == DefaultsBox::AllPages;
-    const auto shown = [&](int page) {
-        return allShown || request.shown[static_cast<std::size_t>(page)];
-    };
+    const auto shown = [&](int page) { return allShown || request.shown[static_cast<std::size_t>(page)]; };
     ApplyPlan plan;
     const auto& options = SettingsOptions();
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -630,8 +633,8 @@ void ResortUserHand(GameState& state, const Settings& settings)
 
 AtOnceChoices RememberAtOnce(const Settings& settings)
 {
-    return AtOnceChoices{settings.ColorTheme,  settings.ColorTrump, settings.ColorPlayer,
-                         settings.ColorOtboi,  settings.Background, settings.BackImage};
+    return AtOnceChoices{settings.ColorTheme, settings.ColorTrump, settings.ColorPlayer,
+                         settings.ColorOtboi, settings.Background, settings.BackImage};
 }
 
 CancelPlan PlanCancel(const AtOnceChoices& opened, const Settings& now,

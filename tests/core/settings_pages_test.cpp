@@ -63,29 +63,28 @@ TEST_P(PageLayoutTest, HoldsItsOptionsInOrderWithItsCaptionAndTopic)
     EXPECT_EQ(NodeCaption(NodeOfPage(row.page)), row.caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TwentyOnePages, PageLayoutTest,
-    ::testing::Values(PageRow{0, 820, 15, S::DeckStyle, help_topic::kCards},
-                      PageRow{1, 821, 1, S::Background, help_topic::kBackground},
-                      PageRow{2, 822, 1, S::BackImage, help_topic::kBack},
-                      PageRow{3, 823, 4, S::Effect, help_topic::kSound},
-                      PageRow{4, 824, 4, S::Statistica, help_topic::kStatistics},
-                      PageRow{5, 825, 2, S::Chat, help_topic::kNetwork},
-                      PageRow{6, 826, 10, S::SizeWindowGame, help_topic::kGeneral},
-                      PageRow{7, 827, 12, S::PomoshnikSide, help_topic::kAssistant},
-                      PageRow{8, 829, 35, S::StyleGame1, help_topic::kDurak},
-                      PageRow{9, 830, 4, S::BelkaPodschetOchkov, help_topic::kBelka},
-                      PageRow{10, 831, 12, S::BuraGame, help_topic::kBura},
-                      PageRow{11, 832, 11, S::BurkozelGame, help_topic::kBurkozel},
-                      PageRow{12, 833, 22, S::KingGame1, help_topic::kKing},
-                      PageRow{13, 834, 1, S::KosynkaSdavatKarty, help_topic::kKosynka},
-                      PageRow{14, 835, 6, S::OchkoDobirat, help_topic::kOchko},
-                      PageRow{15, 836, 13, S::PokerJokerZamenyaet, help_topic::kPoker},
-                      PageRow{16, 837, 0, S::SettingsVersion, help_topic::kPreferans},
-                      PageRow{17, 838, 1, S::SaperDamaLezhit, help_topic::kSapper},
-                      PageRow{18, 839, 3, S::TuzatuSbrosKart, help_topic::kTousAtouts},
-                      PageRow{19, 840, 39, S::ThousandLevel, help_topic::kThousand},
-                      PageRow{20, 841, 4, S::HeartsDinamo, help_topic::kHearts}));
+INSTANTIATE_TEST_SUITE_P(TwentyOnePages, PageLayoutTest,
+                         ::testing::Values(PageRow{0, 820, 15, S::DeckStyle, help_topic::kCards},
+                                           PageRow{1, 821, 1, S::Background, help_topic::kBackground},
+                                           PageRow{2, 822, 1, S::BackImage, help_topic::kBack},
+                                           PageRow{3, 823, 4, S::Effect, help_topic::kSound},
+                                           PageRow{4, 824, 4, S::Statistica, help_topic::kStatistics},
+                                           PageRow{5, 825, 2, S::Chat, help_topic::kNetwork},
+                                           PageRow{6, 826, 10, S::SizeWindowGame, help_topic::kGeneral},
+                                           PageRow{7, 827, 12, S::PomoshnikSide, help_topic::kAssistant},
+                                           PageRow{8, 829, 35, S::StyleGame1, help_topic::kDurak},
+                                           PageRow{9, 830, 4, S::BelkaPodschetOchkov, help_topic::kBelka},
+                                           PageRow{10, 831, 12, S::BuraGame, help_topic::kBura},
+                                           PageRow{11, 832, 11, S::BurkozelGame, help_topic::kBurkozel},
+                                           PageRow{12, 833, 22, S::KingGame1, help_topic::kKing},
+                                           PageRow{13, 834, 1, S::KosynkaSdavatKarty, help_topic::kKosynka},
+                                           PageRow{14, 835, 6, S::OchkoDobirat, help_topic::kOchko},
+                                           PageRow{15, 836, 13, S::PokerJokerZamenyaet, help_topic::kPoker},
+                                           PageRow{16, 837, 0, S::SettingsVersion, help_topic::kPreferans},
+                                           PageRow{17, 838, 1, S::SaperDamaLezhit, help_topic::kSapper},
+                                           PageRow{18, 839, 3, S::TuzatuSbrosKart, help_topic::kTousAtouts},
+                                           PageRow{19, 840, 39, S::ThousandLevel, help_topic::kThousand},
+                                           PageRow{20, 841, 4, S::HeartsDinamo, help_topic::kHearts}));
 
 TEST(SettingsOptionsTest, TwoHundredOptionsEachWithinItsSettingAndOnlyTheFoolPairSharesOne)
 {
@@ -152,13 +151,13 @@ TEST_P(OptionRoundTripTest, StoredValueComesBackFromItsControlUnchanged)
         // A King with every deal off is not a value the dialog keeps; the other deals stay on.
         ApplyRequest request;
         request.controls = ValuesFromSettings(settings);
-        EXPECT_EQ(request.controls[static_cast<std::size_t>(number)], stored) << SettingAt(option.setting).name;
+        EXPECT_EQ(request.controls[static_cast<std::size_t>(number)], stored)
+            << SettingAt(option.setting).name;
         request.shown = Shown({option.page});
         const ApplyPlan plan = PlanApply(request);
-        const auto write =
-            std::find_if(plan.writes.begin(), plan.writes.end(), [&](const SettingWrite& w) {
-                return w.index == static_cast<int>(option.setting);
-            });
+        const auto write = std::find_if(plan.writes.begin(), plan.writes.end(), [&](const SettingWrite& w) {
+            return w.index == static_cast<int>(option.setting);
+        });
         ASSERT_NE(write, plan.writes.end()) << SettingAt(option.setting).name;
         EXPECT_EQ(write->value, stored) << SettingAt(option.setting).name;
     }
@@ -197,32 +196,32 @@ TEST_P(DependencyTest, FollowsItsControllingOption)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, DependencyTest,
-    ::testing::Values(DependencyRow{S::Animation, 1, S::AnimationSpeed, true},
-                      DependencyRow{S::Animation, 0, S::AnimationSpeed, false},
-                      DependencyRow{S::Effect, 1, S::Voice, false}, DependencyRow{S::Effect, 2, S::Voice, true},
-                      DependencyRow{S::Effect, 3, S::Sex, true}, DependencyRow{S::Effect, 0, S::Sex, false},
-                      DependencyRow{S::Minimize, 3, S::HotKey, true}, DependencyRow{S::Minimize, 2, S::HotKey, false},
-                      DependencyRow{S::PomoshnikStick, 0, S::PomoshnikAlignVertical, false},
-                      DependencyRow{S::PomoshnikStick, 1, S::PomoshnikAlignVertical, true},
-                      DependencyRow{S::StyleGame1, 5, S::Level1, true},
-                      DependencyRow{S::StyleGame1, 4, S::Level1, false},
-                      DependencyRow{S::StyleGame1, 4, S::LevelSharper1, true},
-                      DependencyRow{S::StyleGame3, 5, S::LevelSharper3, false},
-                      DependencyRow{S::StyleGame3, 4, S::Level2, true},
-                      DependencyRow{S::FirstMove, 0, S::FirstMoveFool, true},
-                      DependencyRow{S::FirstMove, 1, S::FirstMoveFool, false},
-                      DependencyRow{S::BuraCombinations, 2, S::BuraStarshinstvoKombinasy, true},
-                      DependencyRow{S::BuraCombinations, 1, S::BuraPobedaStarsheiKombinasy, false},
-                      DependencyRow{S::BurkozelCombinations, 2, S::BurkozelPobedaStarsheiKombinasy, true},
-                      DependencyRow{S::BurkozelCombinations, 0, S::BurkozelStarshinstvoKombinasy, false},
-                      DependencyRow{S::BuraEnd, 0, S::BuraPerebor, true},
-                      DependencyRow{S::BuraEnd, 1, S::BuraPerebor, false},
-                      DependencyRow{S::PokerJokerZamenyaet, 1, S::PokerJokerPobeda, true},
-                      DependencyRow{S::PokerJokerZamenyaet, 0, S::PokerJokerPobeda, false},
-                      DependencyRow{S::ThousandReshuffle1, 1, S::ThousandReshuffle1Value, true},
-                      DependencyRow{S::ThousandReshuffle2, 0, S::ThousandReshuffle2Value, false},
-                      DependencyRow{S::ThousandPenalties1, 1, S::ThousandPenalties1Value, true},
-                      DependencyRow{S::Animation, 0, S::DeckStyle, true}));
+    ::testing::Values(
+        DependencyRow{S::Animation, 1, S::AnimationSpeed, true},
+        DependencyRow{S::Animation, 0, S::AnimationSpeed, false},
+        DependencyRow{S::Effect, 1, S::Voice, false}, DependencyRow{S::Effect, 2, S::Voice, true},
+        DependencyRow{S::Effect, 3, S::Sex, true}, DependencyRow{S::Effect, 0, S::Sex, false},
+        DependencyRow{S::Minimize, 3, S::HotKey, true}, DependencyRow{S::Minimize, 2, S::HotKey, false},
+        DependencyRow{S::PomoshnikStick, 0, S::PomoshnikAlignVertical, false},
+        DependencyRow{S::PomoshnikStick, 1, S::PomoshnikAlignVertical, true},
+        DependencyRow{S::StyleGame1, 5, S::Level1, true}, DependencyRow{S::StyleGame1, 4, S::Level1, false},
+        DependencyRow{S::StyleGame1, 4, S::LevelSharper1, true},
+        DependencyRow{S::StyleGame3, 5, S::LevelSharper3, false},
+        DependencyRow{S::StyleGame3, 4, S::Level2, true},
+        DependencyRow{S::FirstMove, 0, S::FirstMoveFool, true},
+        DependencyRow{S::FirstMove, 1, S::FirstMoveFool, false},
+        DependencyRow{S::BuraCombinations, 2, S::BuraStarshinstvoKombinasy, true},
+        DependencyRow{S::BuraCombinations, 1, S::BuraPobedaStarsheiKombinasy, false},
+        DependencyRow{S::BurkozelCombinations, 2, S::BurkozelPobedaStarsheiKombinasy, true},
+        DependencyRow{S::BurkozelCombinations, 0, S::BurkozelStarshinstvoKombinasy, false},
+        DependencyRow{S::BuraEnd, 0, S::BuraPerebor, true},
+        DependencyRow{S::BuraEnd, 1, S::BuraPerebor, false},
+        DependencyRow{S::PokerJokerZamenyaet, 1, S::PokerJokerPobeda, true},
+        DependencyRow{S::PokerJokerZamenyaet, 0, S::PokerJokerPobeda, false},
+        DependencyRow{S::ThousandReshuffle1, 1, S::ThousandReshuffle1Value, true},
+        DependencyRow{S::ThousandReshuffle2, 0, S::ThousandReshuffle2Value, false},
+        DependencyRow{S::ThousandPenalties1, 1, S::ThousandPenalties1Value, true},
+        DependencyRow{S::Animation, 0, S::DeckStyle, true}));
 
 TEST(SettingsDependencyTest, OnlyTheButtonsOfExistingOpponentsAreOffered)
 {
@@ -249,8 +248,8 @@ TEST(SettingsTreeTest, NodesSkipTheGamesParentAndAStoredNodeBeyondTheTreeOpensTh
     for (int page = 0; page < kSettingsPageCount; ++page)
         EXPECT_EQ(PageOfNode(NodeOfPage(page)), page);
     Settings settings;
-    for (const auto& [stored, node] : {std::pair{0, 0}, std::pair{12, 12}, std::pair{21, 21}, std::pair{22, 21},
-                                       std::pair{999, 21}, std::pair{-4, 0}}) {
+    for (const auto& [stored, node] : {std::pair{0, 0}, std::pair{12, 12}, std::pair{21, 21},
+                                       std::pair{22, 21}, std::pair{999, 21}, std::pair{-4, 0}}) {
         settings.PropertiesPage = static_cast<std::int16_t>(stored);
         EXPECT_EQ(OpeningNode(settings), node) << stored;
     }
@@ -276,12 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
     Clamps, NumberFieldTest,
     ::testing::Values(TypedRow{S::ShufflePasses, "", 1}, TypedRow{S::ShufflePasses, "0", 1},
                       TypedRow{S::ShufflePasses, "250", 250}, TypedRow{S::ShufflePasses, "10001", 10000},
-                      TypedRow{S::ShufflePasses, "99999999999", 10000},
-                      TypedRow{S::PokerNachSumma, "", 100}, TypedRow{S::PokerNachSumma, "5", 5},
-                      TypedRow{S::PokerNachSumma, "16384", 16383}, TypedRow{S::PokerNachSumma, "30000", 16383},
-                      TypedRow{S::PokerNachVel, "0", 1}, TypedRow{S::PokerNachVel, "1001", 1000},
-                      TypedRow{S::PokerShag, "", 1}, TypedRow{S::PokerKratnost1, "21", 20},
-                      TypedRow{S::PokerKratnost6, "", 0}, TypedRow{S::PokerKratnost6, "7", 7}));
+                      TypedRow{S::ShufflePasses, "99999999999", 10000}, TypedRow{S::PokerNachSumma, "", 100},
+                      TypedRow{S::PokerNachSumma, "5", 5}, TypedRow{S::PokerNachSumma, "16384", 16383},
+                      TypedRow{S::PokerNachSumma, "30000", 16383}, TypedRow{S::PokerNachVel, "0", 1},
+                      TypedRow{S::PokerNachVel, "1001", 1000}, TypedRow{S::PokerShag, "", 1},
+                      TypedRow{S::PokerKratnost1, "21", 20}, TypedRow{S::PokerKratnost6, "", 0},
+                      TypedRow{S::PokerKratnost6, "7", 7}));
 
 TEST(NumberFieldTest, StartingMoneyBelowItsMinimumIsRaisedWhenApplied)
 {
@@ -348,9 +347,11 @@ TEST(ApplyPlanTest, WritesOnlyTheShownPagesOneWritePerOptionInOptionOrder)
     request.controls = ValuesFromSettings(settings);
     request.shown = Shown({settings_page::kSound, 17});
     const ApplyPlan plan = PlanApply(request);
-    const std::vector<SettingWrite> expected = {
-        {static_cast<int>(S::Effect), 3}, {static_cast<int>(S::Voice), 0},         {static_cast<int>(S::Sex), 0},
-        {static_cast<int>(S::SoundMessage), 0}, {static_cast<int>(S::SaperDamaLezhit), 4}};
+    const std::vector<SettingWrite> expected = {{static_cast<int>(S::Effect), 3},
+                                                {static_cast<int>(S::Voice), 0},
+                                                {static_cast<int>(S::Sex), 0},
+                                                {static_cast<int>(S::SoundMessage), 0},
+                                                {static_cast<int>(S::SaperDamaLezhit), 4}};
     EXPECT_EQ(plan.writes, expected);
     EXPECT_FALSE(plan.refreshAssistant);
     EXPECT_FALSE(plan.generalShown);
@@ -438,7 +439,8 @@ TEST(CancelPlanTest, PutsBackTheChoicesThatActedAtOnce)
     now.ColorOtboi = 0;
     now.Background = 9;
     now.BackImage = 380;
-    const CancelPlan both = PlanCancel(remembered, now, Shown({settings_page::kBackground, settings_page::kBack}));
+    const CancelPlan both =
+        PlanCancel(remembered, now, Shown({settings_page::kBackground, settings_page::kBack}));
     Settings restored = now;
     for (const SettingWrite& w : both.restore)
         SetSetting(restored, w.index, w.value);
