@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -170,14 +172,15 @@ TPropertiesForm::TPropertiesForm(const LanguageTexts& texts, CardArt& art, const
     boxes->addWidget(allDefaults_);
     boxes->addStretch(1);
     outer->addLayout(boxes);
-    connect(pageDefaults_, &QCheckBox::toggled, this, [this](bool on) { DefaultsToggled(pageDefaults_, on); });
+    connect(pageDefaults_, &QCheckBox::toggled, this,
+            [this](bool on) { DefaultsToggled(pageDefaults_, on); });
     connect(allDefaults_, &QCheckBox::toggled, this, [this](bool on) { DefaultsToggled(allDefaults_, on); });
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     for (int text : {kOkText, kCancelText, kApplyText, kHelpText}) {
         auto* button = new QPushButton(T(text), this);
-        button->setProperty("text", text);
+        button->setProperty("textNumber", text);
         button->setAutoDefault(text == kOkText);
         button->setDefault(text == kOkText);
         buttonRow->addWidget(button);
@@ -217,7 +220,7 @@ QString TPropertiesForm::Item(const OptionInfo& option, int item) const
 QPushButton* TPropertiesForm::Button(int text) const
 {
     for (QPushButton* button : buttons_)
-        if (button->property("text").toInt() == text)
+        if (button->property("textNumber").toInt() == text)
             return button;
     return nullptr;
 }
@@ -323,7 +326,8 @@ QWidget* TPropertiesForm::BuildOption(int option, QWidget* parent)
             layout->addWidget(new QLabel(T(kSlowText), holder));
             layout->addWidget(slider, 1);
             layout->addWidget(new QLabel(T(kFastText), holder));
-            connect(slider, &QSlider::valueChanged, this, [this, option](int value) { Changed(option, value); });
+            connect(slider, &QSlider::valueChanged, this,
+                    [this, option](int value) { Changed(option, value); });
             Bind(option, {holder}, [slider](int value) { slider->setValue(value); });
             return holder;
         }
@@ -348,8 +352,9 @@ QWidget* TPropertiesForm::BuildOption(int option, QWidget* parent)
             if (info.control == C::HotKey) {
                 constexpr std::array<const char*, 3> kModifiers = {"Alt+", "Ctrl+", "Shift+"};
                 for (int k = 0; k < kHotKeyCount; ++k)
-                    list->addItem(QString::fromLatin1(kModifiers[static_cast<std::size_t>(k / kHotKeyLetters)]) +
-                                  QChar(u'A' + k % kHotKeyLetters));
+                    list->addItem(
+                        QString::fromLatin1(kModifiers[static_cast<std::size_t>(k / kHotKeyLetters)]) +
+                        QChar(u'A' + k % kHotKeyLetters));
             } else if (info.control == C::Theme) {
                 for (std::string_view name : kVisualStyleNames)
                     list->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
@@ -402,9 +407,13 @@ QWidget* TPropertiesForm::BuildRadio(int option, QWidget* parent)
 {
     const OptionInfo& info = SettingsOption(option);
     auto* box = new QGroupBox(T(info.caption), parent);
-    bool shortItems = info.itemCount <= 5;
+    // A few short items stand in one row; the others one under the other, so that two columns of
+    // groups fit beside the tree in every language.
+    constexpr int kRowItems = 3;
+    constexpr int kShortItem = 9;
+    bool shortItems = info.itemCount <= kRowItems;
     for (int k = 0; k < info.itemCount; ++k)
-        shortItems = shortItems && Item(info, k).size() <= 12;
+        shortItems = shortItems && Item(info, k).size() <= kShortItem;
     QBoxLayout* layout = shortItems ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
     auto* group = new QButtonGroup(box);
     for (int k = 0; k < info.itemCount; ++k) {
@@ -454,12 +463,13 @@ QWidget* TPropertiesForm::BuildDeckSize(int option, QWidget* parent)
 {
     const OptionInfo& info = SettingsOption(option);
     auto* box = new QGroupBox(T(info.caption), parent);
-    auto* layout = new QHBoxLayout(box);
+    auto* layout = new QGridLayout(box);
     auto* group = new QButtonGroup(box);
+    constexpr int kButtonsInRow = 5;
     for (int k = 0; k < kDeckSizeButtons; ++k) {
         auto* button = new QRadioButton(QString::number(DeckSizeOfButton(k)), box);
         group->addButton(button, k);
-        layout->addWidget(button);
+        layout->addWidget(button, k / kButtonsInRow, k % kButtonsInRow);
     }
     connect(group, &QButtonGroup::idClicked, this,
             [this, option](int id) { Changed(option, DeckSizeOfButton(id)); });
@@ -491,8 +501,8 @@ QWidget* TPropertiesForm::BuildPictures(int option, QWidget* parent)
     for (int k = 0; k < kPictures; ++k) {
         // The program's own painter draws each picture; the list shows it small.
         const QImage& picture = backs ? art_.CardBack(kFirstBackImage + k) : art_.Background(k);
-        QPixmap thumb = QPixmap::fromImage(
-            picture.scaled(icon * picture.devicePixelRatio(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        QPixmap thumb = QPixmap::fromImage(picture.scaled(
+            icon * picture.devicePixelRatio(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
         thumb.setDevicePixelRatio(picture.devicePixelRatio());
         auto* item = new QListWidgetItem(QIcon(thumb), QString::number(k + 1), list);
         item->setData(Qt::UserRole, backs ? kFirstBackImage + k : k);
@@ -576,7 +586,8 @@ QWidget* TPropertiesForm::BuildSuitOrder(int option, QWidget* parent)
     layout->addStretch(1);
     Bind(option, {box}, [this, places, first](int) {
         for (int k = 0; k < 4; ++k) {
-            const QImage& symbol = art_.SuitSymbol(std::clamp(values_[static_cast<std::size_t>(first + k)], 0, 3));
+            const QImage& symbol =
+                art_.SuitSymbol(std::clamp(values_[static_cast<std::size_t>(first + k)], 0, 3));
             places[static_cast<std::size_t>(k)]->setPixmap(QPixmap::fromImage(symbol));
         }
     });
@@ -648,6 +659,12 @@ QWidget* TPropertiesForm::BuildOpponents(int option, QWidget* parent)
 
 QWidget* TPropertiesForm::BuildPageExtras(int page, QWidget* parent)
 {
+    if (page == settings_page::kCards) {
+        sample_ = new QLabel(parent);
+        sample_->setObjectName(QStringLiteral("SampleHand"));
+        RefreshSample();
+        return sample_;
+    }
     if (page == settings_page::kStatistics) {
         auto* box = new QGroupBox(parent);
         auto* layout = new QVBoxLayout(box);
@@ -690,7 +707,8 @@ QWidget* TPropertiesForm::BuildPageExtras(int page, QWidget* parent)
         auto* box = new QWidget(parent);
         auto* layout = new QHBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
-        for (const auto& [text, praised] : {std::pair{kPlainKingText, false}, std::pair{kPraisedKingText, true}}) {
+        for (const auto& [text, praised] :
+             {std::pair{kPlainKingText, false}, std::pair{kPraisedKingText, true}}) {
             auto* button = new QPushButton(T(text), box);
             layout->addWidget(button);
             connect(button, &QPushButton::clicked, this, [this, praised = praised] {
@@ -737,6 +755,8 @@ void TPropertiesForm::Changed(int option, int value)
         filling_ = false;
     }
     RefreshEnabled();
+    if (info.page == settings_page::kCards)
+        RefreshSample();
     applyButton_->setEnabled(true);
 }
 
@@ -749,6 +769,7 @@ void TPropertiesForm::ShowValues()
             bindings_[i].show(values_[i]);
     filling_ = wasFilling;
     RefreshEnabled();
+    RefreshSample();
 }
 
 void TPropertiesForm::RefreshEnabled()
@@ -776,9 +797,32 @@ void TPropertiesForm::RefreshEnabled()
         button->setEnabled(OpponentExists(k, extraPlayers) && PageEnabled(settings_page::kDurak, netRole_));
         button->setChecked(k == opponent_);
         // The chosen opponent's button is green, the others red.
-        button->setStyleSheet(k == opponent_ ? QStringLiteral("QToolButton { color: #0a8a0a; font-weight: bold; }")
-                                             : QStringLiteral("QToolButton { color: #c01010; }"));
+        button->setStyleSheet(k == opponent_
+                                  ? QStringLiteral("QToolButton { color: #0a8a0a; font-weight: bold; }")
+                                  : QStringLiteral("QToolButton { color: #c01010; }"));
     }
+}
+
+void TPropertiesForm::RefreshSample()
+{
+    if (!sample_)
+        return;
+    const std::vector<int> hand = SampleHand(values_);
+    // The cards overlap as in a hand on the table, a third of a card apart.
+    constexpr int kCardWidth = 71;
+    constexpr int kCardHeight = 96;
+    constexpr int kStep = 24;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(QSize(kCardWidth + kStep * (static_cast<int>(hand.size()) - 1), kCardHeight) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (std::size_t k = 0; k < hand.size(); ++k)
+        painter.drawImage(QRect(kStep * static_cast<int>(k), 0, kCardWidth, kCardHeight), art_.Card(hand[k]));
+    painter.end();
+    sample_->setPixmap(picture);
+    sample_->setProperty("hand", QVariant::fromValue(QList<int>(hand.begin(), hand.end())));
 }
 
 void TPropertiesForm::DefaultsToggled(QCheckBox* box, bool on)
@@ -789,8 +833,9 @@ void TPropertiesForm::DefaultsToggled(QCheckBox* box, bool on)
     if (on) {
         const QSignalBlocker blocker(other);
         other->setChecked(false);
-        values_ = WithDefaults(ValuesFromSettings(settings_),
-                               box == pageDefaults_ ? DefaultsBox::OpenPage : DefaultsBox::AllPages, openPage_);
+        values_ =
+            WithDefaults(ValuesFromSettings(settings_),
+                         box == pageDefaults_ ? DefaultsBox::OpenPage : DefaultsBox::AllPages, openPage_);
     } else {
         values_ = ValuesFromSettings(settings_);
     }

@@ -101,6 +101,8 @@ private:
     void Changed(int option, int value);
     void ShowValues();
     void RefreshEnabled();
+    // The cards page's sample hand in the face design and order the page shows.
+    void RefreshSample();
     void DefaultsToggled(QCheckBox* box, bool on);
     ApplyPlan Plan() const;
     void Finish();
@@ -132,6 +134,7 @@ private:
     std::vector<QPushButton*> buttons_;
     std::array<QAbstractButton*, 5> opponentButtons_{};
     QWidget* opponentBox_ = nullptr;
+    QLabel* sample_ = nullptr;
 };
 
 }  // namespace karvolint

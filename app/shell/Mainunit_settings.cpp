@@ -9,10 +9,10 @@
 #include "app/shell/Mainunit.h"
 #include "app/shell/Mainunit_shared.h"
 #include "app/shell/themes.h"
-#include "core/shell/visual_styles.h"
 #include "app/table/table_view.h"
 #include "app/table/timeline_player.h"
 #include "core/shell/settings_pages.h"
+#include "core/shell/visual_styles.h"
 
 namespace karvolint {
 namespace {
@@ -54,7 +54,8 @@ void TFormMain::OpenProperties(int page)
         RefreshStatusBar();
     };
     hooks.repair = [this] { return store_.RepairSettings(memory_).repaired; };
-    properties_ = new TPropertiesForm(texts_, table_->Art(), memory_.settings, netRole_, node, std::move(hooks), this);
+    properties_ =
+        new TPropertiesForm(texts_, table_->Art(), memory_.settings, netRole_, node, std::move(hooks), this);
     properties_->setAttribute(Qt::WA_DeleteOnClose);
     // The table and the assistant wait while the dialog is open.
     properties_->setWindowModality(Qt::ApplicationModal);

@@ -208,6 +208,31 @@ void Durak(Table& t)
     t.Check(S::TrumpChangeEnd, 1139, 0);
 }
 
+// Bura and Burkozel have the same rules to choose; each Burkozel setting follows its Bura one.
+void BuraPage(Table& t, bool burkozel)
+{
+    const auto id = [burkozel](S bura) {
+        return static_cast<S>(static_cast<int>(bura) + (burkozel ? 1 : 0));
+    };
+    const std::int16_t pointsLimit = burkozel ? 1154 : 1153;
+    t.Radio(id(S::BuraGame), 1149, {1150, 1151}, 0);
+    t.Radio(id(S::BuraEnd), 1152, {pointsLimit, 1155}, 0);
+    t.NoYes(id(S::BuraRang), 1156, 0);
+    t.Radio(id(S::BuraObiyavlatKombinasy), 1160, {1161, 1162}, 0);
+    t.Radio(id(S::BuraCombinations), 1163, {1164, 1165, 1166}, 1);
+    t.NoYes(id(S::BuraNewSdacha), 1157, 0);
+    t.NoYes(id(S::BuraWithoutTrump), 1158, 0);
+    if (burkozel)
+        t.Radio(S::BurkozelKartyMoskvy, 1167, {1168, 1169, 1170}, 0);
+    else
+        t.Radio(S::BuraKartyMoskvy, 1167, {1168, 1169}, 0);
+    t.Radio(id(S::BuraStarshinstvoKombinasy), 1171, {1172, 1173, 1174, 1175, 1176, 1177}, 0);
+    t.NoYes(id(S::BuraPobedaStarsheiKombinasy), 1159, 1);
+    t.Level(id(S::BuraLevel), 2);
+    if (!burkozel)
+        t.Radio(S::BuraPerebor, 1149, {1178, 1179}, 0);
+}
+
 void BuraAndBurkozel(Table& t)
 {
     t.Page(settings_page::kDurak + 1);
@@ -216,33 +241,10 @@ void BuraAndBurkozel(Table& t)
     t.Delay(S::BelkaZaderzhka);
     t.Level(S::BelkaLevel, 2);
 
-    const std::initializer_list<std::int16_t> kOrders = {1172, 1173, 1174, 1175, 1176, 1177};
     t.Page(settings_page::kDurak + 2);
-    t.Radio(S::BuraGame, 1149, {1150, 1151}, 0);
-    t.Radio(S::BuraEnd, 1152, {1153, 1155}, 0);
-    t.NoYes(S::BuraRang, 1156, 0);
-    t.Radio(S::BuraObiyavlatKombinasy, 1160, {1161, 1162}, 0);
-    t.Radio(S::BuraCombinations, 1163, {1164, 1165, 1166}, 1);
-    t.NoYes(S::BuraNewSdacha, 1157, 0);
-    t.NoYes(S::BuraWithoutTrump, 1158, 0);
-    t.Radio(S::BuraKartyMoskvy, 1167, {1168, 1169}, 0);
-    t.Radio(S::BuraStarshinstvoKombinasy, 1171, kOrders, 0);
-    t.NoYes(S::BuraPobedaStarsheiKombinasy, 1159, 1);
-    t.Level(S::BuraLevel, 2);
-    t.Radio(S::BuraPerebor, 1149, {1178, 1179}, 0);
-
+    BuraPage(t, false);
     t.Page(settings_page::kDurak + 3);
-    t.Radio(S::BurkozelGame, 1149, {1150, 1151}, 0);
-    t.Radio(S::BurkozelEnd, 1152, {1154, 1155}, 0);
-    t.NoYes(S::BurkozelRang, 1156, 0);
-    t.Radio(S::BurkozelObiyavlatKombinasy, 1160, {1161, 1162}, 0);
-    t.Radio(S::BurkozelCombinations, 1163, {1164, 1165, 1166}, 1);
-    t.NoYes(S::BurkozelNewSdacha, 1157, 0);
-    t.NoYes(S::BurkozelWithoutTrump, 1158, 0);
-    t.Radio(S::BurkozelKartyMoskvy, 1167, {1168, 1169, 1170}, 0);
-    t.Radio(S::BurkozelStarshinstvoKombinasy, 1171, kOrders, 0);
-    t.NoYes(S::BurkozelPobedaStarsheiKombinasy, 1159, 1);
-    t.Level(S::BurkozelLevel, 2);
+    BuraPage(t, true);
 }
 
 void KingToPoker(Table& t)
@@ -629,6 +631,29 @@ void ResortUserHand(GameState& state, const Settings& settings)
     constexpr int kUserHand = 0;
     if (state.GameOnTable && GameRow(state.GameId).table.sortKeys)
         SortHand(state, kUserHand, SortOptionsFrom(settings));
+}
+
+std::vector<int> SampleHand(const OptionValues& values)
+{
+    Settings settings;
+    for (const OptionInfo& option : PageOptions(settings_page::kCards))
+        SetSetting(settings, option.setting, values[static_cast<std::size_t>(*OptionOf(option.setting))]);
+    constexpr int kUserHand = 0;
+    constexpr int kHearts = 3;
+    // Seven of spades, ace of hearts, ten of clubs, queen of diamonds, six of hearts, king of spades.
+    constexpr std::array<CardSlot, 6> kCards = {
+        {{1, 5, 1}, {3, 12, 1}, {0, 8, 1}, {2, 10, 1}, {3, 4, 1}, {1, 11, 1}}};
+    GameState state;
+    state.GameId = kDurakSimple;
+    state.PlayerTrump[0] = kHearts;
+    for (std::size_t slot = 0; slot < kCards.size(); ++slot)
+        PileSlot(state, kUserHand, static_cast<int>(slot)) = kCards[slot];
+    state.PileCount[kUserHand] = static_cast<int>(kCards.size());
+    const int count = SortHand(state, kUserHand, SortOptionsFrom(settings));
+    std::vector<int> images;
+    for (int slot = 0; slot < count; ++slot)
+        images.push_back(CardImageIndex(PileSlot(state, kUserHand, slot), settings.DeckStyle));
+    return images;
 }
 
 AtOnceChoices RememberAtOnce(const Settings& settings)

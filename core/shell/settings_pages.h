@@ -189,6 +189,10 @@ bool NewDealAfterApply(int extraPlayersBefore, int extraPlayersAfter, int gameId
 // keys sort.
 void ResortUserHand(GameState& state, const Settings& settings);
 
+// The sample hand of the cards page: six cards of a Durak deal with hearts as trumps, sorted as the
+// page's options say, as the card images of the chosen face design.
+std::vector<int> SampleHand(const OptionValues& values);
+
 // The choices that act at once while the dialog is open, as they stood when it opened.
 struct AtOnceChoices {
     int colorTheme = 0;

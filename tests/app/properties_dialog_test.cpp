@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/dialogs/Pomoshnikunit.h"
 #include "app/dialogs/Propertieunit.h"
 #include "app/shell/Mainunit.h"
@@ -87,7 +90,15 @@ TEST_F(PropertiesDialogTest, DurakPlayersAndDeckSizeChosenInTheDialogAreInTheNex
     EXPECT_EQ(CardsDealt(window.State()), 52);
 }
 
-TEST_F(PropertiesDialogTest, AnotherFaceDesignRepaintsTheTableAtOnce)
+std::vector<int> UserHand(const GameState& state)
+{
+    std::vector<int> codes;
+    for (int slot = 0; slot < state.PileCount[0]; ++slot)
+        codes.push_back(CardCode(PileSlot(state, 0, slot)));
+    return codes;
+}
+
+TEST_F(PropertiesDialogTest, AnotherFaceDesignAndSortOrderRepaintTheTableAtOnce)
 {
     TFormMain window(folders.folders);
     window.MenuItem(menu::MMSimple_s)->trigger();
@@ -101,12 +112,17 @@ TEST_F(PropertiesDialogTest, AnotherFaceDesignRepaintsTheTableAtOnce)
     };
     ASSERT_GT(facesOfDesign(1), 0);
 
+    std::vector<int> hand = UserHand(window.State());
+
     TPropertiesForm* dialog = Open(window);
     dialog->ShowPage(settings_page::kCards);
     dialog->ChooseValue(Option(SettingId::DeckStyle), 3);
+    dialog->ChooseValue(Option(SettingId::TrumpLeftOrRight), 1);
     dialog->PressApply();
     EXPECT_GT(facesOfDesign(3), 0);
     EXPECT_EQ(facesOfDesign(1), 0);
+    std::reverse(hand.begin(), hand.end());
+    EXPECT_EQ(UserHand(window.State()), hand) << "the higher cards stand on the other side";
     EXPECT_FALSE(dialog->ApplyButton()->isEnabled());
     dialog->PressCancel();
     EXPECT_EQ(window.CurrentSettings().DeckStyle, 3) << "what was applied stays";

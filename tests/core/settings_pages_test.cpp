@@ -8,6 +8,7 @@
 
 #include "core/games/game_ids.h"
 #include "core/shell/help.h"
+#include "core/table/cards.h"
 
 namespace karvolint {
 namespace {
@@ -421,6 +422,24 @@ TEST(ApplyPlanTest, AChangedNumberOfPlayersAsksForANewDurakDeal)
     EXPECT_FALSE(NewDealAfterApply(1, 1, 0, true)) << "unchanged";
     EXPECT_FALSE(NewDealAfterApply(0, 2, kCzech, true)) << "not a Durak game";
     EXPECT_FALSE(NewDealAfterApply(0, 2, 0, false)) << "nothing on the table";
+}
+
+// ---- The cards page's sample hand ----
+
+TEST(SampleHandTest, ShowsTheChosenDesignInTheChosenOrder)
+{
+    OptionValues values = ValuesFromSettings(Settings{});
+    const std::vector<int> plain = SampleHand(values);
+    ASSERT_EQ(plain.size(), 6u);
+    for (int image : plain)
+        EXPECT_EQ(image / kSlots, 1) << "the Russian design by default";
+    At(values, S::TrumpLeftOrRight) = 1;
+    std::vector<int> flipped = SampleHand(values);
+    std::reverse(flipped.begin(), flipped.end());
+    EXPECT_EQ(flipped, plain) << "higher cards on the other side";
+    At(values, S::DeckStyle) = 4;
+    for (int image : SampleHand(values))
+        EXPECT_EQ(image / kSlots, 4);
 }
 
 // ---- "Отмена" ----
