@@ -532,7 +532,7 @@ QWidget* TPropertiesForm::BuildColours(int option, QWidget* parent)
     for (int k = 0; k < kColours; ++k) {
         auto* button = new QToolButton(box);
         button->setCheckable(true);
-        button->setFixedSize(26, 26);
+        button->setFixedSize(22, 22);
         button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #777; }"
                                              "QToolButton:checked { border: 3px solid #000; }")
                                   .arg(CellColour(k).name()));
