@@ -267,24 +267,27 @@ QWidget* TPropertiesForm::BuildPage(int page)
     const std::span<const OptionInfo> options = PageOptions(page);
     const int columnCount = static_cast<int>(options.size()) > kOneColumnOptions ? 2 : 1;
     std::vector<QVBoxLayout*> columns;
-    std::vector<int> heights(static_cast<std::size_t>(columnCount), 0);
     for (int c = 0; c < columnCount; ++c) {
         columns.push_back(new QVBoxLayout);
         row->addLayout(columns.back(), 1);
     }
     const int first = SettingsPage(page).firstOption;
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-        QWidget* widget = BuildOption(first + i, content);
-        if (!widget)
-            continue;
-        // Each control goes to the column that is shortest so far.
-        const auto shortest = std::min_element(heights.begin(), heights.end()) - heights.begin();
-        columns[static_cast<std::size_t>(shortest)]->addWidget(widget);
-        heights[static_cast<std::size_t>(shortest)] += widget->sizeHint().height();
-    }
-    if (QWidget* extras = BuildPageExtras(page, content)) {
-        const auto shortest = std::min_element(heights.begin(), heights.end()) - heights.begin();
-        columns[static_cast<std::size_t>(shortest)]->addWidget(extras);
+    std::vector<QWidget*> widgets;
+    for (int i = 0; i < static_cast<int>(options.size()); ++i)
+        if (QWidget* widget = BuildOption(first + i, content))
+            widgets.push_back(widget);
+    if (QWidget* extras = BuildPageExtras(page, content))
+        widgets.push_back(extras);
+    int total = 0;
+    for (const QWidget* widget : widgets)
+        total += widget->sizeHint().height();
+    // The controls run down the first column and on in the second, in option order, so that a
+    // list stays under its check box and a row of fields stays together.
+    int height = 0;
+    for (QWidget* widget : widgets) {
+        const int column = columnCount > 1 && height >= total / 2 ? 1 : 0;
+        columns[static_cast<std::size_t>(column)]->addWidget(widget);
+        height += widget->sizeHint().height();
     }
     for (QVBoxLayout* column : columns)
         column->addStretch(1);
