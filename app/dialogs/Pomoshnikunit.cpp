@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kCaptionText = 1085;
 constexpr int kCardsInPlayText = 1087;
+constexpr int kParametersText = 1086;
 // The picture ranks' letters: jack, queen, king, ace.
 constexpr std::array<int, 4> kPictureRankTexts = {1088, 1089, 1091, 1092};
 constexpr int kSuitPicture = 14;
@@ -94,6 +96,15 @@ TPomoshnikForm::TPomoshnikForm(const LanguageTexts& texts, CardArt& art, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    auto* menu = new QMenuBar(this);
+    menu->setNativeMenuBar(false);
+    parameters_ = menu->addAction(QString());
+    parameters_->setObjectName(QStringLiteral("MParameters"));
+    connect(parameters_, &QAction::triggered, this, [this] {
+        if (parametersChosen_)
+            parametersChosen_();
+    });
+    layout->setMenuBar(menu);
     cells_ = new Cells(texts, art, this);
     layout->addWidget(cells_);
     status_ = new QLabel(this);
@@ -111,6 +122,7 @@ TPomoshnikForm::~TPomoshnikForm() = default;
 void TPomoshnikForm::Retitle()
 {
     setWindowTitle(DialogText(Text(texts_, kCaptionText)));
+    parameters_->setText(DialogText(Text(texts_, kParametersText)));
     status_->setText(StatusText());
 }
 

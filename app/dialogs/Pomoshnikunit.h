@@ -11,6 +11,7 @@
 #include "core/persist/settings.h"
 #include "core/shell/assistant.h"
 
+class QAction;
 class QLabel;
 
 namespace karvolint {
@@ -31,6 +32,9 @@ public:
     void Retitle();
     // Puts the window beside the main window as the settings say.
     void StandBesideMainWindow(const Settings& settings);
+    // The menu item "Параметры": the settings dialog on the assistant's page.
+    void OnParameters(std::function<void()> chosen) { parametersChosen_ = std::move(chosen); }
+    QAction* ParametersItem() const { return parameters_; }
     // Called when the user closed the window.
     void OnClosed(std::function<void()> closed) { closed_ = std::move(closed); }
 
@@ -52,6 +56,8 @@ private:
     bool stick_ = true;
     bool placing_ = false;
     std::function<void()> closed_;
+    QAction* parameters_ = nullptr;
+    std::function<void()> parametersChosen_;
 };
 
 }  // namespace karvolint

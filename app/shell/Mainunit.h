@@ -26,6 +26,7 @@
 #include "core/persist/statistics.h"
 #include "core/persist/store.h"
 #include "core/shell/keys.h"
+#include "core/shell/settings_pages.h"
 #include "core/table/layout.h"
 #include "core/table/new_deal.h"
 #include "core/table/state.h"
@@ -48,6 +49,7 @@ class VictoryAnimation;
 class SoundPlayer;
 class StatusClock;
 class TPomoshnikForm;
+class TPropertiesForm;
 
 struct StartFolders {
     // Folder of the executable; Language/, Help/, Voices/ and Save/ stand in it.
@@ -107,6 +109,10 @@ public:
     HelpWindow* Help() const { return helpWindow_; }
     // The card-tracking assistant, once it has been opened.
     TPomoshnikForm* Assistant() const { return assistant_; }
+    // "Параметры" on the page last open, or on `page` (0..20) when one is given.
+    void OpenProperties(int page = -1);
+    // The settings dialog while it is open.
+    TPropertiesForm* Properties() const { return properties_; }
     // Opens a topic of the help in the interface language, or says why it cannot.
     void ShowHelp(std::string_view topic);
 
@@ -140,6 +146,11 @@ private:
     // counted), refreshed after every step, closed by the user.
     void OpenAssistant();
     void RefreshAssistant();
+    // The settings dialog's three ways to change settings (Mainunit_settings.cpp): a choice that
+    // acts at once, OK or "Применить", and "Отмена".
+    void PropertyActsAtOnce(SettingId id, int value);
+    void ApplyProperties(const ApplyPlan& plan);
+    void CancelProperties(const CancelPlan& plan);
     bool AssistantOpen() const;
     // The window's size, side and the Domino offsets the table is laid out with.
     LayoutInputs CurrentLayoutInputs() const;
@@ -292,6 +303,7 @@ private:
     bool altAlone_ = false;
     HelpWindow* helpWindow_ = nullptr;
     TPomoshnikForm* assistant_ = nullptr;
+    TPropertiesForm* properties_ = nullptr;
     // The members of each game menu in the designed Russian order, as the menu was built.
     std::vector<std::pair<QMenu*, std::vector<QAction*>>> designedGameMenus_;
     // The demonstration's moves still to be played.

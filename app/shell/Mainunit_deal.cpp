@@ -352,6 +352,7 @@ void TFormMain::OpenAssistant()
             memory_.settings.PomoshnikVisible = 0;
             ReportStoreProblem(store_.WriteSetting(memory_, SettingId::PomoshnikVisible, 0));
         });
+        assistant_->OnParameters([this] { OpenProperties(settings_page::kAssistant); });
     }
     // A deal played with help is not counted.
     state_.CleanGame = 0;

@@ -385,7 +385,9 @@ void TFormMain::GameSaveLoad(int tag)
 void TFormMain::FormsOpen(int tag)
 {
     FinishPlayback();
-    if (tag == kTagPlayers) {
+    if (tag == kTagProperties) {
+        OpenProperties();
+    } else if (tag == kTagPlayers) {
         ShowPlayers(true);
     } else if (tag == kTagAssistant) {
         OpenAssistant();

@@ -23,6 +23,7 @@ inline constexpr int kMinimizeToTray = 2;
 inline constexpr int kMinimizeInvisible = 3;
 
 // The tags of the dialog commands that the window opens itself.
+inline constexpr int kTagProperties = 0;
 inline constexpr int kTagPlayers = 1;
 inline constexpr int kTagAssistant = 2;
 inline constexpr int kTagAbout = 4;

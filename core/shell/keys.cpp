@@ -4,6 +4,7 @@
 
 #include "core/games/catalogue.h"
 #include "core/persist/language.h"
+#include "core/shell/settings_pages.h"
 #include "core/table/pile_focus.h"
 #include "core/table/sort.h"
 
@@ -32,8 +33,7 @@ int HandCount(const GameState& state)
 // The user's hand in its new order, with the captions and the table that show it.
 void Resort(KeyOutcome& outcome, const Settings& settings, GameState& state)
 {
-    if (state.GameOnTable && GameRow(state.GameId).table.sortKeys)
-        SortHand(state, kUserHand, SortOptionsFrom(settings));
+    ResortUserHand(state, settings);
     outcome.refreshPanelCaptions = true;
     outcome.redraw = true;
 }
