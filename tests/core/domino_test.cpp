@@ -76,18 +76,16 @@ TEST_P(DominoFitTest, ARankNextToTheLastCardsRankFitsTheAceBetweenKingAndTwo)
     EXPECT_EQ(MayLay(*state_, kUser, 0), c.fits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DominoFitTest,
-                         ::testing::Values(FitCase{"OneDown", "8D", "7H", true}, FitCase{"OneUp", "8D", "9C", true},
-                                           FitCase{"TheSameRank", "8D", "8H", false},
-                                           FitCase{"TwoApart", "8D", "10D", false},
-                                           FitCase{"AKingOnAnAce", "AS", "KH", true},
-                                           FitCase{"ATwoOnAnAce", "AS", "2C", true},
-                                           FitCase{"AnAceOnAKing", "KS", "AD", true},
-                                           FitCase{"AnAceOnATwo", "2S", "AD", true},
-                                           FitCase{"AQueenOnAnAce", "AS", "QC", false},
-                                           FitCase{"AThreeOnAnAce", "AS", "3C", false},
-                                           FitCase{"OnlyTheLastCardCounts", "4C 5D", "3H", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DominoFitTest,
+    ::testing::Values(FitCase{"OneDown", "8D", "7H", true}, FitCase{"OneUp", "8D", "9C", true},
+                      FitCase{"TheSameRank", "8D", "8H", false}, FitCase{"TwoApart", "8D", "10D", false},
+                      FitCase{"AKingOnAnAce", "AS", "KH", true}, FitCase{"ATwoOnAnAce", "AS", "2C", true},
+                      FitCase{"AnAceOnAKing", "KS", "AD", true}, FitCase{"AnAceOnATwo", "2S", "AD", true},
+                      FitCase{"AQueenOnAnAce", "AS", "QC", false},
+                      FitCase{"AThreeOnAnAce", "AS", "3C", false},
+                      FitCase{"OnlyTheLastCardCounts", "4C 5D", "3H", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The user's turn: lay, draw after play, pass ----
 
@@ -270,9 +268,9 @@ TEST_F(DominoTurnTest, TheUsersMovesGoToThePartnerAndHisComeBackThroughTheSameCh
     Click("6C");
     Engine().PressButton();
     Engine().PressButton();
-    EXPECT_EQ(Engine().TakeOutbox(), (std::vector<NetMove>{Sent(DominoMove::Lay, Code("6C")),
-                                                           Sent(DominoMove::Draw, kNetButton),
-                                                           Sent(DominoMove::Pass, kNetButton)}));
+    EXPECT_EQ(Engine().TakeOutbox(),
+              (std::vector<NetMove>{Sent(DominoMove::Lay, Code("6C")), Sent(DominoMove::Draw, kNetButton),
+                                    Sent(DominoMove::Pass, kNetButton)}));
     EXPECT_EQ(state_->TurnPlayer, kComputer);
     EXPECT_EQ(LastCaption(), (std::pair{kCommentWaitPartner, kButtonWaitPartner}));
     EXPECT_TRUE(Engine().LegalActions().empty());
@@ -334,36 +332,7 @@ TEST(DominoLayoutTest, TheLineLiesAtItsPlacesShakenByTheRunsOffsets)
 
 TEST(DominoSnapshotTest, ADealSavedInTheMiddlePlaysOnIdenticallyOnceLoaded)
 {
-    constexpr int kMostSteps = 400;
-    const Settings settings;
-    for (int seed = 1; seed <= 8; ++seed) {
-        const auto played = karvolint::testing::DealtPosition(kDomino, settings, seed);
-        Stage stage;
-        RunMemory run;
-        Rng rng(seed);
-        Rng seat(seed + 100);
-        const auto engine = MakeDominoEngine(EngineDeps{*played, settings, rng, stage, run});
-        engine->StartDeal();
-        for (int step = 0; step < 3 && !engine->DealOver(); ++step)
-            engine->Apply(*engine->ComputerChoice(seat));
-        ASSERT_FALSE(engine->DealOver()) << "seed " << seed << " ended too soon for the test";
-
-        const auto loaded = karvolint::testing::Reopened(*played);
-        Rng loadedRng = rng;
-        Rng loadedSeat = seat;
-        const auto resumed = MakeDominoEngine(EngineDeps{*loaded, settings, loadedRng, stage, run});
-        resumed->Resume();
-        for (int step = 0; step < kMostSteps && !engine->DealOver(); ++step) {
-            ASSERT_FALSE(resumed->DealOver());
-            engine->Apply(*engine->ComputerChoice(seat));
-            resumed->Apply(*resumed->ComputerChoice(loadedSeat));
-            ASSERT_EQ(WriteSnapshot(*loaded), WriteSnapshot(*played)) << "seed " << seed;
-            ASSERT_EQ(resumed->CheckPosition(), "");
-        }
-        EXPECT_TRUE(engine->DealOver());
-        EXPECT_EQ(resumed->DealOver(), engine->DealOver());
-        EXPECT_EQ(resumed->Outcome().result, engine->Outcome().result);
-    }
+    karvolint::testing::ExpectDealsPlayOnOnceReopened(kDomino, MakeDominoEngine, 8, 3);
 }
 
 }  // namespace

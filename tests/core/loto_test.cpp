@@ -126,7 +126,8 @@ TEST_P(LotoEndTest, TheFirstCompleteLottoCardDecides)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LotoEndTest,
-    ::testing::Values(EndCase{"TheUsersCardFirst", "6C 7C 6D 8C 9C 10C JC QC KC AC 6S 7S 8S", kResultWon, kEffectWon},
+    ::testing::Values(EndCase{"TheUsersCardFirst", "6C 7C 6D 8C 9C 10C JC QC KC AC 6S 7S 8S", kResultWon,
+                              kEffectWon},
                       EndCase{"TheComputersCardFirst", "6D 7D 8D 9D 10D JD QD KD 9S AD 6H 7H 8H", kResultLost,
                               kEffectLost}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -152,29 +153,7 @@ TEST_F(LotoTable, InANetworkGameTheSidesDrawInTurnTheSameBarrels)
 
 TEST(LotoSnapshotTest, ADealSavedInTheMiddlePlaysOnIdenticallyOnceLoaded)
 {
-    const Settings settings;
-    for (int seed = 1; seed <= 4; ++seed) {
-        const auto played = karvolint::testing::DealtPosition(kLoto, settings, seed);
-        Stage stage;
-        RunMemory run;
-        Rng rng(seed);
-        const auto engine = MakeLotoEngine(EngineDeps{*played, settings, rng, stage, run});
-        engine->StartDeal();
-        for (int step = 0; step < 5; ++step)
-            engine->Apply(Action{ActionKind::PressButton});
-        ASSERT_FALSE(engine->DealOver());
-        const auto loaded = karvolint::testing::Reopened(*played);
-        const auto resumed = MakeLotoEngine(EngineDeps{*loaded, settings, rng, stage, run});
-        resumed->Resume();
-        while (!engine->DealOver()) {
-            engine->Apply(Action{ActionKind::PressButton});
-            resumed->Apply(Action{ActionKind::PressButton});
-            ASSERT_EQ(WriteSnapshot(*loaded), WriteSnapshot(*played)) << "seed " << seed;
-            ASSERT_EQ(resumed->CheckPosition(), "");
-        }
-        EXPECT_TRUE(resumed->DealOver());
-        EXPECT_EQ(resumed->Outcome().result, engine->Outcome().result);
-    }
+    karvolint::testing::ExpectDealsPlayOnOnceReopened(kLoto, MakeLotoEngine, 4, 5);
 }
 
 }  // namespace

@@ -240,12 +240,11 @@ TEST_P(PoliniakEndTest, TheFirstToTwentyOnePointsWins)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PoliniakEndTest,
-    ::testing::Values(EndCase{"TheUserTakesHisTwentyFirstPoint", 19, 0, "9S 5D", "2S 5C", "9S", true, kResultWon},
-                      EndCase{"TheComputerTakesItsTwentyFirst", 0, 19, "9S 5D", "AS 5C", "9S", true,
-                              kResultLost},
-                      EndCase{"TheJackOfHeartsTakesTwentyDownToEighteen", 20, 0, "JH 9S", "AS 5C", "JH",
-                              false, 0},
-                      EndCase{"TheComputersOwnJackCostsItself", 19, 0, "5S 5D", "JS 5C", "5S", false, 0}),
+    ::testing::Values(
+        EndCase{"TheUserTakesHisTwentyFirstPoint", 19, 0, "9S 5D", "2S 5C", "9S", true, kResultWon},
+        EndCase{"TheComputerTakesItsTwentyFirst", 0, 19, "9S 5D", "AS 5C", "9S", true, kResultLost},
+        EndCase{"TheJackOfHeartsTakesTwentyDownToEighteen", 20, 0, "JH 9S", "AS 5C", "JH", false, 0},
+        EndCase{"TheComputersOwnJackCostsItself", 19, 0, "5S 5D", "JS 5C", "5S", false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The network partner in the computer's seat ----
@@ -279,35 +278,7 @@ TEST_F(PoliniakPlayTest, TheUsersCardsGoToThePartnerAndHisComeBackThroughTheSame
 
 TEST(PoliniakSnapshotTest, ADealSavedInTheMiddlePlaysOnIdenticallyOnceLoaded)
 {
-    constexpr int kMostSteps = 400;
-    const Settings settings;
-    for (int seed = 1; seed <= 8; ++seed) {
-        const auto played = karvolint::testing::DealtPosition(kPoliniak, settings, seed);
-        Stage stage;
-        RunMemory run;
-        Rng rng(seed);
-        Rng seat(seed + 100);
-        const auto engine = MakePoliniakEngine(EngineDeps{*played, settings, rng, stage, run});
-        engine->StartDeal();
-        for (int step = 0; step < 5 && !engine->DealOver(); ++step)
-            engine->Apply(*engine->ComputerChoice(seat));
-        ASSERT_FALSE(engine->DealOver()) << "seed " << seed << " ended too soon for the test";
-
-        const auto loaded = karvolint::testing::Reopened(*played);
-        Rng loadedRng = rng;
-        Rng loadedSeat = seat;
-        const auto resumed = MakePoliniakEngine(EngineDeps{*loaded, settings, loadedRng, stage, run});
-        resumed->Resume();
-        for (int step = 0; step < kMostSteps && !engine->DealOver(); ++step) {
-            ASSERT_FALSE(resumed->DealOver());
-            engine->Apply(*engine->ComputerChoice(seat));
-            resumed->Apply(*resumed->ComputerChoice(loadedSeat));
-            ASSERT_EQ(WriteSnapshot(*loaded), WriteSnapshot(*played)) << "seed " << seed;
-            ASSERT_EQ(resumed->CheckPosition(), "");
-        }
-        EXPECT_TRUE(engine->DealOver());
-        EXPECT_EQ(resumed->Outcome().result, engine->Outcome().result);
-    }
+    karvolint::testing::ExpectDealsPlayOnOnceReopened(kPoliniak, MakePoliniakEngine, 8, 5);
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ public:
         int aside = 0;
         for (int suit = 0; suit < kSuits; ++suit) {
             for (int rank = kHighestRank + 1; rank < kRanks; ++rank)
-                state_->Piles[kPutAside][static_cast<std::size_t>(aside++)] = CardFromCode(CardCode(suit, rank));
+                state_->Piles[kPutAside][static_cast<std::size_t>(aside++)] =
+                    CardFromCode(CardCode(suit, rank));
         }
         state_->PileCount[kPutAside] = aside;
         state_->PlayerScore[kUser] = HandSum(*state_, kUser);
@@ -152,17 +153,17 @@ TEST_P(ThirtyOneEndTest, ExactlyThirtyOneWinsAndMoreLoses)
     EXPECT_TRUE(CuesOf<PauseCue>(stage_).empty()) << "the computer takes nothing after the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ThirtyOneEndTest,
-    ::testing::Values(
-        // 5 + 5 + 5 + 5 + 4 + 3 = 27.
-        EndCase{"ASixAtTwentySevenLosesAtThirtyThree", "5C 5S 5D 5H 4C 3C", "2C 2S", "6C", "6C", true,
-                kResultLost, kEffectLost},
-        EndCase{"AFourAtTwentySevenWins", "5C 5S 5D 5H 4C 3C", "2C 2S", "4D", "4D", true, kResultWon,
-                kEffectWon},
-        EndCase{"BelowThirtyOnePlayGoesOn", "5C 5S 5D 5H 4C 3C", "2C 2S", "2D", "2D", false, 0, 0},
-        EndCase{"AFirstCardEndsNothing", "", "", "6H", "6H", false, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ThirtyOneEndTest,
+                         ::testing::Values(
+                             // 5 + 5 + 5 + 5 + 4 + 3 = 27.
+                             EndCase{"ASixAtTwentySevenLosesAtThirtyThree", "5C 5S 5D 5H 4C 3C", "2C 2S",
+                                     "6C", "6C", true, kResultLost, kEffectLost},
+                             EndCase{"AFourAtTwentySevenWins", "5C 5S 5D 5H 4C 3C", "2C 2S", "4D", "4D", true,
+                                     kResultWon, kEffectWon},
+                             EndCase{"BelowThirtyOnePlayGoesOn", "5C 5S 5D 5H 4C 3C", "2C 2S", "2D", "2D",
+                                     false, 0, 0},
+                             EndCase{"AFirstCardEndsNothing", "", "", "6H", "6H", false, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The computer's hand is judged the same way after its card: at 27, any card it takes decides.
 struct ComputerEndCase {
@@ -172,7 +173,8 @@ struct ComputerEndCase {
     int result;
 };
 
-class ThirtyOneComputerEndTest : public ThirtyOneTable, public ::testing::WithParamInterface<ComputerEndCase> {};
+class ThirtyOneComputerEndTest : public ThirtyOneTable,
+                                 public ::testing::WithParamInterface<ComputerEndCase> {};
 
 TEST_P(ThirtyOneComputerEndTest, TheComputersHandDecidesToo)
 {
@@ -330,34 +332,7 @@ TEST_F(ThirtyOnePlayTest, TheUsersCardGoesToThePartnerAndHisComesBackThroughTheS
 
 TEST(ThirtyOneSnapshotTest, ADealSavedInTheMiddlePlaysOnIdenticallyOnceLoaded)
 {
-    const Settings settings;
-    for (int seed = 1; seed <= 8; ++seed) {
-        const auto played = karvolint::testing::DealtPosition(kThirtyOne, settings, seed);
-        Stage stage;
-        RunMemory run;
-        Rng rng(seed);
-        Rng seat(seed + 100);
-        const auto engine = MakeThirtyOneEngine(EngineDeps{*played, settings, rng, stage, run});
-        engine->StartDeal();
-        for (int step = 0; step < 2 && !engine->DealOver(); ++step)
-            engine->Apply(*engine->ComputerChoice(seat));
-        ASSERT_FALSE(engine->DealOver()) << "seed " << seed << " ended too soon for the test";
-
-        const auto loaded = karvolint::testing::Reopened(*played);
-        Rng loadedRng = rng;
-        Rng loadedSeat = seat;
-        const auto resumed = MakeThirtyOneEngine(EngineDeps{*loaded, settings, loadedRng, stage, run});
-        resumed->Resume();
-        while (!engine->DealOver()) {
-            ASSERT_FALSE(resumed->DealOver());
-            engine->Apply(*engine->ComputerChoice(seat));
-            resumed->Apply(*resumed->ComputerChoice(loadedSeat));
-            ASSERT_EQ(WriteSnapshot(*loaded), WriteSnapshot(*played)) << "seed " << seed;
-            ASSERT_EQ(resumed->CheckPosition(), "");
-        }
-        EXPECT_TRUE(resumed->DealOver());
-        EXPECT_EQ(resumed->Outcome().result, engine->Outcome().result);
-    }
+    karvolint::testing::ExpectDealsPlayOnOnceReopened(kThirtyOne, MakeThirtyOneEngine, 8, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace karvolint::cards {
 
 // The loser of the deal just ended begins the next one (the user after a draw). The connecting side
 // of a network game takes the first player the serving side sends.
-void LoserBeginsNextDeal(GameState& state, Stage& stage, const DealFinding& finding, const NextDealInput& input);
+void LoserBeginsNextDeal(GameState& state, Stage& stage, const DealFinding& finding,
+                         const NextDealInput& input);
 
 }  // namespace karvolint::cards

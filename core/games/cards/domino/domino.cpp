@@ -8,6 +8,7 @@
 #include "core/games/cards/domino/engine.h"
 #include "core/games/cards/domino/rules.h"
 #include "core/games/cards/game_ops.h"
+#include "core/games/cards/two_hand_engine.h"
 #include "core/games/deal_end.h"
 #include "core/sound/effects.h"
 
@@ -49,23 +50,7 @@ DealFinding DominoDealFinding(const GameState& state, const DealEndInput&)
     const domino::DominoJudgement judgement = domino::JudgeDomino(state);
     if (!judgement.over)
         return {};
-    DealFinding finding;
-    finding.over = true;
-    finding.result = judgement.result;
-    finding.phrase = kNoSound;
-    switch (judgement.result) {
-        case kResultWon:
-            finding.effect = domino::kEffectWon;
-            break;
-        case kResultLost:
-            finding.effect = domino::kEffectLost;
-            break;
-        default:
-            finding.message = domino::kMessageDrawn;
-            finding.effect = domino::kEffectDrawn;
-            break;
-    }
-    return finding;
+    return ResultFinding(judgement.result, {domino::kEffectWon, domino::kEffectLost, domino::kEffectDrawn});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/games/cards/domino/rules.h"
+#include "core/games/cards/two_hand_engine.h"
 #include "core/games/pile_set.h"
 #include "core/persist/statistics.h"
 #include "core/sound/effects.h"
@@ -20,9 +21,9 @@ namespace {
 // A computer's turn ends after this many steps at the most; the talon and the hands are far smaller.
 constexpr int kMostComputerSteps = 2 * kDeckSize;
 
-class DominoEngine final : public GameEngine {
+class DominoEngine final : public TwoHandEngine {
 public:
-    explicit DominoEngine(const EngineDeps& deps) : deps_(deps) {}
+    explicit DominoEngine(const EngineDeps& deps) : TwoHandEngine(deps) {}
 
     void StartDeal() override;
     void Resume() override;
@@ -40,7 +41,6 @@ public:
     void Apply(const Action& action) override;
     std::optional<Action> ComputerChoice(Rng& rng) override;
     bool NetReceived(NetMove move) override;
-    std::vector<NetMove> TakeOutbox() override { return std::exchange(outbox_, {}); }
     std::string CheckPosition() const override;
     std::bitset<kPiles> ShownPiles() const override
     {
@@ -48,11 +48,7 @@ public:
     }
 
 private:
-    GameState& State() { return deps_.state; }
-    const GameState& State() const { return deps_.state; }
     bool UserActs() const { return !DealOver() && State().TurnPlayer == kUser; }
-    // In a network game the partner plays the computer's seat.
-    bool ComputerPlays() const { return !deps_.network; }
 
     void UserLays(int slot);
     // Lays `player`'s hand slot at the end of the line (and its copy on the played cards).
@@ -64,13 +60,7 @@ private:
     // The turn comes to the user (after the computer's pass or the partner's).
     void BackToUser();
     void UserCaption();
-    bool EndIfOver();
-    void Send(int value, DominoMove kind);
-    void Caption(int status, int button) { ShowCaption(State(), deps_.stage, status, button); }
-    void Frame() { deps_.stage.Frame(State()); }
-
-    EngineDeps deps_;
-    std::vector<NetMove> outbox_;
+    void Send(int value, DominoMove kind) { TwoHandEngine::Send(value, static_cast<int>(kind)); }
 };
 
 void DominoEngine::StartDeal()
@@ -110,8 +100,7 @@ void DominoEngine::UserLays(int slot)
 {
     if (!UserActs() || !MayLay(State(), kUser, slot))
         return;
-    if (deps_.beforeUserMove)
-        deps_.beforeUserMove(State());
+    BeforeUserMove();
     Send(SlotCardCode(State(), kUserHand, slot), DominoMove::Lay);
     Lay(kUser, slot);
     if (!EndIfOver())
@@ -124,8 +113,7 @@ void DominoEngine::PressButton()
         return;
     GameState& state = State();
     if (MayDraw(state, kUser)) {
-        if (deps_.beforeUserMove)
-            deps_.beforeUserMove(state);
+        BeforeUserMove();
         Send(kNetButton, DominoMove::Draw);
         Draw(kUser);
         if (!EndIfOver())
@@ -134,8 +122,7 @@ void DominoEngine::PressButton()
     }
     if (!MayPass(state, kUser))
         return;
-    if (deps_.beforeUserMove)
-        deps_.beforeUserMove(state);
+    BeforeUserMove();
     Send(kNetButton, DominoMove::Pass);
     ComputerTurn();
 }
@@ -159,11 +146,7 @@ void DominoEngine::Lay(int player, int slot)
         PileSlot(state, kPlayed, played) = card;
         ++PileCountOf(state, kPlayed);
     }
-    const int count = state.PileCount[static_cast<std::size_t>(hand)];
-    for (int i = slot; i + 1 < count; ++i)
-        PileSlot(state, hand, i) = PileSlot(state, hand, i + 1);
-    PileSlot(state, hand, count - 1) = CardSlot{};
-    --PileCountOf(state, hand);
+    TakeOutOfHand(state, hand, slot);
     SetDrewThisTurn(state, false);
     Frame();
 }
@@ -172,22 +155,7 @@ void DominoEngine::Draw(int player)
 {
     GameState& state = State();
     const int hand = HandOf(player);
-    const int top = state.PileCount[kTalon] - 1;
-    const int slot = state.PileCount[static_cast<std::size_t>(hand)];
-    if (top < 0 || slot >= kSlots)
-        return;
-    if (deps_.stage.Recording()) {
-        const int image = player == kUser ? SlotImageIndex(state, kTalon, top, deps_.settings.DeckStyle)
-                                          : BackImageInUse(deps_.settings);
-        ++PileCountOf(state, hand);
-        const FlightPoint to = HandPoint(state, deps_.layout, hand, player == kUser, slot);
-        --PileCountOf(state, hand);
-        FlyCard(deps_.stage, deps_.settings, {image, kTalon, top, PilePoint(state, kTalon, top), to, kNoSound});
-    }
-    PileSlot(state, hand, slot) = PileSlot(state, kTalon, top);
-    PileSlot(state, kTalon, top) = CardSlot{};
-    ++PileCountOf(state, hand);
-    --PileCountOf(state, kTalon);
+    DrawTalonTop(deps_, hand, player == kUser);
     SortHand(state, hand, SortOptionsFrom(deps_.settings));
     SetDrewThisTurn(state, true);
     Frame();
@@ -235,22 +203,6 @@ void DominoEngine::UserCaption()
     else if (MayDraw(state, kUser))
         button = kButtonDraw;
     Caption(kCommentYourMove, button);
-}
-
-bool DominoEngine::EndIfOver()
-{
-    if (!DealOver())
-        return false;
-    Caption(kNoCaption, kNoCaption);
-    if (!deps_.dealEndTest || !deps_.dealEndTest(State(), deps_.stage, EndAsk::AfterMove))
-        deps_.stage.DealOver();
-    return true;
-}
-
-void DominoEngine::Send(int value, DominoMove kind)
-{
-    if (deps_.network)
-        outbox_.push_back({value, static_cast<int>(kind)});
 }
 
 bool DominoEngine::NetReceived(NetMove move)
@@ -330,27 +282,10 @@ std::string DominoEngine::CheckPosition() const
         return "TurnPlayer " + std::to_string(state.TurnPlayer) + " is no seat of Domino";
     if (state.BoutResult != 0 && state.BoutResult != 1)
         return "BoutResult " + std::to_string(state.BoutResult) + " is no mark of a draw";
-    std::uint64_t seen = 0;
-    int cards = 0;
-    for (int pile = 0; pile < kPiles; ++pile) {
-        const int count = state.PileCount[static_cast<std::size_t>(pile)];
-        const bool cardPile = pile == kUserHand || pile == kComputerHand || pile == kTalon || pile == kLine;
-        if (!cardPile && pile != kPlayed && count != 0)
-            return "pile " + std::to_string(pile) + " holds cards in Domino";
-        if (count < 0 || count > kSlots || CountPresent(state.Piles[static_cast<std::size_t>(pile)]) != count)
-            return "the count of pile " + std::to_string(pile) + " differs from its cards";
-        if (!cardPile)
-            continue;
-        for (int slot = 0; slot < count; ++slot) {
-            const std::uint64_t bit = std::uint64_t{1} << SlotCardCode(state, pile, slot);
-            if (!SlotPresent(state, pile, slot) || (seen & bit) != 0)
-                return "pile " + std::to_string(pile) + " slot " + std::to_string(slot) + " is empty or doubled";
-            seen |= bit;
-            ++cards;
-        }
-    }
-    if (cards != kDeckSize)
-        return std::to_string(cards) + " cards where " + std::to_string(kDeckSize) + " were dealt";
+    if (std::string problem =
+            CheckCardCensus(state, {kUserHand, kComputerHand, kTalon, kLine}, {kPlayed}, kDeckSize, "Domino");
+        !problem.empty())
+        return problem;
     const int line = state.PileCount[kLine];
     if (line < 1 || state.PileCount[kPlayed] != line)
         return "the played cards do not copy the line";

@@ -24,8 +24,8 @@ bool MayLay(const GameState& state, int player, int slot)
 {
     const int hand = HandOf(player);
     const int line = state.PileCount[kLine];
-    if (slot < 0 || slot >= state.PileCount[static_cast<std::size_t>(hand)] || !SlotPresent(state, hand, slot) ||
-        line <= 0 || line >= kSlots)
+    if (slot < 0 || slot >= state.PileCount[static_cast<std::size_t>(hand)] ||
+        !SlotPresent(state, hand, slot) || line <= 0 || line >= kSlots)
         return false;
     return RanksTouch(SlotRank(state, hand, slot), SlotRank(state, kLine, line - 1));
 }

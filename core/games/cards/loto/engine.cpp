@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/games/cards/loto/rules.h"
+#include "core/games/cards/two_hand_engine.h"
 #include "core/games/pile_set.h"
 #include "core/sound/effects.h"
 #include "core/table/captions.h"
@@ -16,9 +17,9 @@ namespace karvolint::cards::loto {
 
 namespace {
 
-class LotoEngine final : public GameEngine {
+class LotoEngine final : public TwoHandEngine {
 public:
-    explicit LotoEngine(const EngineDeps& deps) : deps_(deps) {}
+    explicit LotoEngine(const EngineDeps& deps) : TwoHandEngine(deps) {}
 
     void StartDeal() override;
     void Resume() override;
@@ -30,23 +31,15 @@ public:
     void Apply(const Action& action) override;
     std::optional<Action> ComputerChoice(Rng&) override;
     bool NetReceived(NetMove move) override;
-    std::vector<NetMove> TakeOutbox() override { return std::exchange(outbox_, {}); }
     std::string CheckPosition() const override;
     std::bitset<kPiles> ShownPiles() const override { return PileSet({kUserHand, kComputerHand, kBarrel}); }
 
 private:
-    GameState& State() { return deps_.state; }
-    const GameState& State() const { return deps_.state; }
     bool UserActs() const { return State().TurnPlayer == kUser && MayDraw(State()); }
 
     // Draws the bag's last barrel with its flight and sounds.
     void Draw();
     void Turn();
-    bool EndIfOver();
-    void Caption(int status, int button) { ShowCaption(State(), deps_.stage, status, button); }
-
-    EngineDeps deps_;
-    std::vector<NetMove> outbox_;
 };
 
 void LotoEngine::StartDeal()
@@ -75,11 +68,9 @@ void LotoEngine::PressButton()
 {
     if (!UserActs())
         return;
-    if (deps_.beforeUserMove)
-        deps_.beforeUserMove(State());
+    BeforeUserMove();
     if (deps_.network) {
-        const int top = State().PileCount[kBag] - 1;
-        outbox_.push_back({SlotCardCode(State(), kBag, top), static_cast<int>(LotoMove::Draw)});
+        Send(SlotCardCode(State(), kBag, State().PileCount[kBag] - 1), static_cast<int>(LotoMove::Draw));
         State().TurnPlayer = kComputer;
     }
     Draw();
@@ -95,7 +86,8 @@ void LotoEngine::Draw()
         const FlightPoint from = deps_.layout != nullptr
                                      ? FlightPoint{deps_.layout->attackRowX, deps_.layout->computerRowY}
                                      : PilePoint(state, kBarrel, 0);
-        FlyCard(deps_.stage, deps_.settings, {image, kBag, top, from, PilePoint(state, kBarrel, 0), kEffectBarrel});
+        FlyCard(deps_.stage, deps_.settings,
+                {image, kBag, top, from, PilePoint(state, kBarrel, 0), kEffectBarrel});
     }
     if (DrawBarrel(state) > 0)
         deps_.stage.Sound(kEffectMarked, kNoSound);
@@ -110,16 +102,6 @@ void LotoEngine::Turn()
         Caption(kCommentYourMove, kButtonDrawBarrel);
     else
         Caption(kCommentWaitPartner, kButtonWaitPartner);
-}
-
-bool LotoEngine::EndIfOver()
-{
-    if (!DealOver())
-        return false;
-    Caption(kNoCaption, kNoCaption);
-    if (!deps_.dealEndTest || !deps_.dealEndTest(State(), deps_.stage, EndAsk::AfterMove))
-        deps_.stage.DealOver();
-    return true;
 }
 
 bool LotoEngine::NetReceived(NetMove move)
@@ -194,7 +176,8 @@ std::string LotoEngine::CheckPosition() const
     for (int pile : {kUserHand, kComputerHand}) {
         for (int slot = 0; slot < kCardPlaces; ++slot) {
             if (!take(first, PileSlot(state, pile, slot)))
-                return "card " + CardName(PileSlot(state, pile, slot)) + " of a lotto card is doubled or no card";
+                return "card " + CardName(PileSlot(state, pile, slot)) +
+                       " of a lotto card is doubled or no card";
         }
     }
     for (int slot = 0; slot < state.PileCount[kAsideAndDrawn]; ++slot) {
@@ -206,7 +189,8 @@ std::string LotoEngine::CheckPosition() const
         if (!take(second, PileSlot(state, kBag, slot)))
             return "barrel " + CardName(PileSlot(state, kBag, slot)) + " is doubled";
     }
-    if (state.PileCount[kBarrel] > 1 || (state.PileCount[kBarrel] == 1 && !take(second, PileSlot(state, kBarrel, 0))))
+    if (state.PileCount[kBarrel] > 1 ||
+        (state.PileCount[kBarrel] == 1 && !take(second, PileSlot(state, kBarrel, 0))))
         return "the barrel on show is doubled";
     if (state.PileCount[kBarrel] == 0 && state.PileCount[kAsideAndDrawn] != kFirstDrawnSlot)
         return "barrels were drawn but none is on show";
@@ -215,11 +199,13 @@ std::string LotoEngine::CheckPosition() const
     // A place is marked exactly when its card has been drawn.
     for (int pile : {kUserHand, kComputerHand}) {
         for (int slot = 0; slot < kCardPlaces; ++slot) {
-            bool drawn = state.PileCount[kBarrel] == 1 && SameCard(PileSlot(state, kBarrel, 0), PileSlot(state, pile, slot));
+            bool drawn = state.PileCount[kBarrel] == 1 &&
+                         SameCard(PileSlot(state, kBarrel, 0), PileSlot(state, pile, slot));
             for (int d = kFirstDrawnSlot; d < state.PileCount[kAsideAndDrawn]; ++d)
                 drawn = drawn || SameCard(PileSlot(state, kAsideAndDrawn, d), PileSlot(state, pile, slot));
             if (drawn != (SlotMarkAt(state, pile, slot) != 0))
-                return "the mark of " + CardName(PileSlot(state, pile, slot)) + " differs from the barrels drawn";
+                return "the mark of " + CardName(PileSlot(state, pile, slot)) +
+                       " differs from the barrels drawn";
         }
     }
     return {};

@@ -6,6 +6,7 @@
 #include "core/games/cards/game_ops.h"
 #include "core/games/cards/loto/engine.h"
 #include "core/games/cards/loto/rules.h"
+#include "core/games/cards/two_hand_engine.h"
 #include "core/games/deal_end.h"
 #include "core/sound/effects.h"
 
@@ -38,12 +39,7 @@ DealFinding LotoDealFinding(const GameState& state, const DealEndInput&)
     const loto::LotoJudgement judgement = loto::JudgeLoto(state);
     if (!judgement.over)
         return {};
-    DealFinding finding;
-    finding.over = true;
-    finding.result = judgement.result;
-    finding.phrase = kNoSound;
-    finding.effect = judgement.result == kResultWon ? loto::kEffectWon : loto::kEffectLost;
-    return finding;
+    return ResultFinding(judgement.result, {loto::kEffectWon, loto::kEffectLost, kNoSound});
 }
 
 }  // namespace

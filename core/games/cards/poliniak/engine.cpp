@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/games/cards/poliniak/rules.h"
+#include "core/games/cards/two_hand_engine.h"
 #include "core/games/pile_set.h"
 #include "core/persist/statistics.h"
 #include "core/sound/effects.h"
@@ -20,9 +21,9 @@ namespace {
 // A taken trick leaves the table this far beyond the taker's row.
 constexpr int kOffTable = 200;
 
-class PoliniakEngine final : public GameEngine {
+class PoliniakEngine final : public TwoHandEngine {
 public:
-    explicit PoliniakEngine(const EngineDeps& deps) : deps_(deps) {}
+    explicit PoliniakEngine(const EngineDeps& deps) : TwoHandEngine(deps) {}
 
     void StartDeal() override;
     void Resume() override;
@@ -39,7 +40,6 @@ public:
     void Apply(const Action& action) override;
     std::optional<Action> ComputerChoice(Rng& rng) override;
     bool NetReceived(NetMove move) override;
-    std::vector<NetMove> TakeOutbox() override { return std::exchange(outbox_, {}); }
     std::string CheckPosition() const override;
     std::bitset<kPiles> ShownPiles() const override
     {
@@ -47,11 +47,6 @@ public:
     }
 
 private:
-    GameState& State() { return deps_.state; }
-    const GameState& State() const { return deps_.state; }
-    // In a network game the partner plays the computer's seat.
-    bool ComputerPlays() const { return !deps_.network; }
-
     void UserPlays(int slot);
     // Lays `player`'s hand slot on the trick with its flight.
     void Play(int player, int slot);
@@ -59,15 +54,8 @@ private:
     void ComputerTurn();
     // A full trick: scored, cleared towards its taker, the hands filled; then the next lead.
     void EndTrick();
-    void Draw(int player);
     // The captions of whoever the trick waits for, after the computer's card where it is due.
     void NextCard();
-    bool EndIfOver();
-    void Caption(int status) { ShowCaption(State(), deps_.stage, status, kNoCaption); }
-    void Frame() { deps_.stage.Frame(State()); }
-
-    EngineDeps deps_;
-    std::vector<NetMove> outbox_;
 };
 
 void PoliniakEngine::StartDeal()
@@ -101,12 +89,10 @@ void PoliniakEngine::UserPlays(int slot)
     GameState& state = State();
     if (!MayPlay(state, kUser, slot))
         return;
-    if (deps_.beforeUserMove)
-        deps_.beforeUserMove(state);
+    BeforeUserMove();
     const bool leads = state.PileCount[kTrick] == 0;
-    if (deps_.network)
-        outbox_.push_back({SlotCardCode(state, kUserHand, slot),
-                           static_cast<int>(leads ? PoliniakMove::Lead : PoliniakMove::Answer)});
+    Send(SlotCardCode(state, kUserHand, slot),
+         static_cast<int>(leads ? PoliniakMove::Lead : PoliniakMove::Answer));
     Play(kUser, slot);
     if (leads)
         NextCard();
@@ -127,11 +113,7 @@ void PoliniakEngine::Play(int player, int slot)
     }
     PileSlot(state, kTrick, place) = PileSlot(state, hand, slot);
     ++PileCountOf(state, kTrick);
-    const int count = state.PileCount[static_cast<std::size_t>(hand)];
-    for (int i = slot; i + 1 < count; ++i)
-        PileSlot(state, hand, i) = PileSlot(state, hand, i + 1);
-    PileSlot(state, hand, count - 1) = CardSlot{};
-    --PileCountOf(state, hand);
+    TakeOutOfHand(state, hand, slot);
     Frame();
 }
 
@@ -165,10 +147,15 @@ void PoliniakEngine::EndTrick()
     for (int place : {kLeadSlot, kAnswerSlot}) {
         if (deps_.stage.Recording()) {
             const FlightPoint from = PilePoint(state, kTrick, place);
-            const int y = taker == kUser ? (deps_.layout != nullptr ? deps_.layout->userRowY : from.y) + kOffTable
-                                         : (deps_.layout != nullptr ? deps_.layout->computerRowY : from.y) - kOffTable;
+            const int y = taker == kUser
+                              ? (deps_.layout != nullptr ? deps_.layout->userRowY : from.y) + kOffTable
+                              : (deps_.layout != nullptr ? deps_.layout->computerRowY : from.y) - kOffTable;
             FlyCard(deps_.stage, deps_.settings,
-                    {SlotImageIndex(state, kTrick, place, deps_.settings.DeckStyle), kTrick, place, from, {from.x, y},
+                    {SlotImageIndex(state, kTrick, place, deps_.settings.DeckStyle),
+                     kTrick,
+                     place,
+                     from,
+                     {from.x, y},
                      kNoSound});
         }
         const int played = state.PileCount[kPlayed];
@@ -184,8 +171,8 @@ void PoliniakEngine::EndTrick()
     if (EndIfOver())
         return;
     if (state.PileCount[kTalon] > 0) {
-        Draw(taker);
-        Draw(taker == kUser ? kComputer : kUser);
+        for (int player : {taker, taker == kUser ? kComputer : kUser})
+            DrawTalonTop(deps_, HandOf(player), player == kUser);
         const SortOptions sort = SortOptionsFrom(deps_.settings);
         SortHand(state, kUserHand, sort);
         SortHand(state, kComputerHand, sort);
@@ -194,28 +181,6 @@ void PoliniakEngine::EndTrick()
     if (EndIfOver())
         return;
     NextCard();
-}
-
-void PoliniakEngine::Draw(int player)
-{
-    GameState& state = State();
-    const int top = state.PileCount[kTalon] - 1;
-    const int hand = HandOf(player);
-    const int slot = state.PileCount[static_cast<std::size_t>(hand)];
-    if (top < 0 || slot >= kSlots)
-        return;
-    if (deps_.stage.Recording()) {
-        const int image = player == kUser ? SlotImageIndex(state, kTalon, top, deps_.settings.DeckStyle)
-                                          : BackImageInUse(deps_.settings);
-        ++PileCountOf(state, hand);
-        const FlightPoint to = HandPoint(state, deps_.layout, hand, player == kUser, slot);
-        --PileCountOf(state, hand);
-        FlyCard(deps_.stage, deps_.settings, {image, kTalon, top, PilePoint(state, kTalon, top), to, kNoSound});
-    }
-    PileSlot(state, hand, slot) = PileSlot(state, kTalon, top);
-    PileSlot(state, kTalon, top) = CardSlot{};
-    ++PileCountOf(state, hand);
-    --PileCountOf(state, kTalon);
 }
 
 void PoliniakEngine::NextCard()
@@ -232,16 +197,6 @@ void PoliniakEngine::NextCard()
         return;
     }
     Caption(State().PileCount[kTrick] == 0 ? kCommentYourMove : kCommentYourAnswer);
-}
-
-bool PoliniakEngine::EndIfOver()
-{
-    if (!DealOver())
-        return false;
-    Caption(kNoCaption);
-    if (!deps_.dealEndTest || !deps_.dealEndTest(State(), deps_.stage, EndAsk::AfterMove))
-        deps_.stage.DealOver();
-    return true;
 }
 
 bool PoliniakEngine::NetReceived(NetMove move)
@@ -301,26 +256,10 @@ std::string PoliniakEngine::CheckPosition() const
         return "TurnPlayer " + std::to_string(state.TurnPlayer) + " is no seat of Poliniak";
     if (TrumpOf(state) < 0 || TrumpOf(state) >= kSuits)
         return "no trump suit";
-    std::uint64_t seen = 0;
-    int cards = 0;
-    for (int pile = 0; pile < kPiles; ++pile) {
-        const int count = state.PileCount[static_cast<std::size_t>(pile)];
-        const bool cardPile = pile == kUserHand || pile == kComputerHand || pile == kTalon || pile == kTrick ||
-                              pile == kPlayed;
-        if (!cardPile && count != 0)
-            return "pile " + std::to_string(pile) + " holds cards in Poliniak";
-        if (count < 0 || count > kSlots || CountPresent(state.Piles[static_cast<std::size_t>(pile)]) != count)
-            return "the count of pile " + std::to_string(pile) + " differs from its cards";
-        for (int slot = 0; slot < count; ++slot) {
-            const std::uint64_t bit = std::uint64_t{1} << SlotCardCode(state, pile, slot);
-            if (!SlotPresent(state, pile, slot) || (seen & bit) != 0)
-                return "pile " + std::to_string(pile) + " slot " + std::to_string(slot) + " is empty or doubled";
-            seen |= bit;
-            ++cards;
-        }
-    }
-    if (cards != kDeckSize)
-        return std::to_string(cards) + " cards where " + std::to_string(kDeckSize) + " were dealt";
+    if (std::string problem = CheckCardCensus(state, {kUserHand, kComputerHand, kTalon, kTrick, kPlayed}, {},
+                                              kDeckSize, "Poliniak");
+        !problem.empty())
+        return problem;
     if (state.PileCount[kTrick] > 1)
         return "a full trick lies on the table";
     if (state.PileCount[kPlayed] % 2 != 0)
@@ -356,17 +295,7 @@ DealFinding PoliniakDealFinding(const GameState& state, const DealEndInput&)
     const PoliniakJudgement judgement = JudgePoliniak(state);
     if (!judgement.over)
         return {};
-    DealFinding finding;
-    finding.over = true;
-    finding.result = judgement.result;
-    finding.phrase = kNoSound;
-    if (judgement.result == kResultWon)
-        finding.effect = kEffectWon;
-    else if (judgement.result == kResultLost)
-        finding.effect = kEffectLost;
-    else
-        finding.message = kFirstResultMessage - 1;
-    return finding;
+    return ResultFinding(judgement.result, {kEffectWon, kEffectLost, kNoSound});
 }
 
 }  // namespace karvolint::cards::poliniak

@@ -100,7 +100,8 @@ int ComputerAnswer(const GameState& state, int player)
     int slot = kNoSlot;
     if (lead.suit == trump) {
         // A trump jack under the lead hands its penalty to the user.
-        slot = FromTheEnd(state, player, [&](const CardSlot& c) { return IsJack(c) && trumpCard(c) && c.rank < lead.rank; });
+        slot = FromTheEnd(state, player,
+                          [&](const CardSlot& c) { return IsJack(c) && trumpCard(c) && c.rank < lead.rank; });
         if (slot == kNoSlot) {
             // Any jack of another suit, the first from the start of the hand.
             for (int i = 0; i <= last && slot == kNoSlot; ++i) {
@@ -109,13 +110,16 @@ int ComputerAnswer(const GameState& state, int player)
             }
         }
         if (slot == kNoSlot)
-            slot = FromTheEnd(state, player, [&](const CardSlot& c) { return trumpCard(c) && !IsJack(c) && c.rank > lead.rank; });
+            slot = FromTheEnd(state, player, [&](const CardSlot& c) {
+                return trumpCard(c) && !IsJack(c) && c.rank > lead.rank;
+            });
     } else if (!IsJack(lead)) {
         slot = FromTheEnd(state, player, [&](const CardSlot& c) {
             return IsJack(c) && !trumpCard(c) && (c.suit != lead.suit || c.rank < lead.rank);
         });
         if (slot == kNoSlot)
-            slot = FromTheEnd(state, player, [&](const CardSlot& c) { return c.suit == lead.suit && c.rank > lead.rank; });
+            slot = FromTheEnd(state, player,
+                              [&](const CardSlot& c) { return c.suit == lead.suit && c.rank > lead.rank; });
         if (slot == kNoSlot)
             slot = FromTheEnd(state, player, [&](const CardSlot& c) { return trumpCard(c) && !IsJack(c); });
     } else {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/games/cards/thirty_one/rules.h"
+#include "core/games/cards/two_hand_engine.h"
 #include "core/games/pile_set.h"
 #include "core/persist/statistics.h"
 #include "core/table/captions.h"
@@ -15,9 +16,9 @@ namespace karvolint::cards::thirty_one {
 
 namespace {
 
-class ThirtyOneEngine final : public GameEngine {
+class ThirtyOneEngine final : public TwoHandEngine {
 public:
-    explicit ThirtyOneEngine(const EngineDeps& deps) : deps_(deps) {}
+    explicit ThirtyOneEngine(const EngineDeps& deps) : TwoHandEngine(deps) {}
 
     void StartDeal() override;
     void Resume() override;
@@ -33,16 +34,11 @@ public:
     void Apply(const Action& action) override;
     std::optional<Action> ComputerChoice(Rng& rng) override;
     bool NetReceived(NetMove move) override;
-    std::vector<NetMove> TakeOutbox() override { return std::exchange(outbox_, {}); }
     std::string CheckPosition() const override;
     std::bitset<kPiles> ShownPiles() const override { return PileSet({kUserHand, kComputerHand, kRow}); }
 
 private:
-    GameState& State() { return deps_.state; }
-    const GameState& State() const { return deps_.state; }
     bool UserActs() const { return !DealOver() && State().TurnPlayer == kUser; }
-    // In a network game the partner plays the computer's seat.
-    bool ComputerPlays() const { return !deps_.network; }
 
     void UserTakes(int place);
     // Moves the card at `place` of the row to the end of `player`'s hand, face up, with its flight.
@@ -50,12 +46,6 @@ private:
     // The computer's card after the user's (or, in a network game, the wait for the partner's).
     void ComputerTurn();
     void BackToUser();
-    bool EndIfOver();
-    void Caption(int status) { ShowCaption(State(), deps_.stage, status, kNoCaption); }
-    void Frame() { deps_.stage.Frame(State()); }
-
-    EngineDeps deps_;
-    std::vector<NetMove> outbox_;
 };
 
 void ThirtyOneEngine::StartDeal()
@@ -93,10 +83,8 @@ void ThirtyOneEngine::UserTakes(int place)
 {
     if (!UserActs() || !MayTake(State(), place))
         return;
-    if (deps_.beforeUserMove)
-        deps_.beforeUserMove(State());
-    if (deps_.network)
-        outbox_.push_back({SlotCardCode(State(), kRow, place), static_cast<int>(ThirtyOneMove::Take)});
+    BeforeUserMove();
+    Send(SlotCardCode(State(), kRow, place), static_cast<int>(ThirtyOneMove::Take));
     Take(kUser, place);
     if (!EndIfOver())
         ComputerTurn();
@@ -144,16 +132,6 @@ void ThirtyOneEngine::BackToUser()
     State().TurnPlayer = kUser;
     if (!EndIfOver())
         Caption(kCommentYourMove);
-}
-
-bool ThirtyOneEngine::EndIfOver()
-{
-    if (!DealOver())
-        return false;
-    Caption(kNoCaption);
-    if (!deps_.dealEndTest || !deps_.dealEndTest(State(), deps_.stage, EndAsk::AfterMove))
-        deps_.stage.DealOver();
-    return true;
 }
 
 bool ThirtyOneEngine::NetReceived(NetMove move)

@@ -7,6 +7,7 @@
 #include "core/games/cards/next_deal.h"
 #include "core/games/cards/thirty_one/engine.h"
 #include "core/games/cards/thirty_one/rules.h"
+#include "core/games/cards/two_hand_engine.h"
 #include "core/games/deal_end.h"
 #include "core/sound/effects.h"
 
@@ -40,12 +41,7 @@ DealFinding ThirtyOneDealFinding(const GameState& state, const DealEndInput&)
     const thirty_one::ThirtyOneJudgement judgement = thirty_one::JudgeThirtyOne(state);
     if (!judgement.over)
         return {};
-    DealFinding finding;
-    finding.over = true;
-    finding.result = judgement.result;
-    finding.phrase = kNoSound;
-    finding.effect = judgement.result == kResultWon ? thirty_one::kEffectWon : thirty_one::kEffectLost;
-    return finding;
+    return ResultFinding(judgement.result, {thirty_one::kEffectWon, thirty_one::kEffectLost, kNoSound});
 }
 
 }  // namespace
