@@ -51,9 +51,9 @@ inline constexpr std::size_t kCardBytes = 3;
 }  // namespace snapshot
 
 // The text numbers the record may carry: the comment (-1 for none, 100 for the engine's own text)
-// and the caption of the action button (-1 for none).
+// and the caption of the action button (-1 for none; Loto's "draw a barrel" is the highest).
 inline constexpr int kLargestStatusCode = 100;
-inline constexpr int kLargestButtonCode = 7;
+inline constexpr int kLargestButtonCode = 10;
 
 // The record of a state. Single-byte fields take the value's low byte; a value outside -128..127
 // (and a 16-bit field's value outside -32768..32767) is clamped to the nearest value that fits

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"NegativeGame", 0, 0xFF}, Damage{"VariantTheGameLacks", 1, 5},
                       Damage{"TurnPlayerSeven", 2, 7}, Damage{"FivePlayersExtra", 4, 5},
                       Damage{"LayPendingTwo", 5, 2}, Damage{"KeySlotBeyondTheHand", 7, 52},
-                      Damage{"StatusTextBeyondItsList", 9, 101}, Damage{"ButtonCaptionBeyondItsList", 10, 8},
+                      Damage{"StatusTextBeyondItsList", 9, 101}, Damage{"ButtonCaptionBeyondItsList", 10, 11},
                       Damage{"TrumpSuitFour", 17, 4}, Damage{"DefenderSix", 22, 6},
                       Damage{"PileCount53", 30, 53}, Damage{"SuitFour", 3756, 4},
                       Damage{"RankThirteen", 7186, 13}, Damage{"PresentTwo", 3756 + 3 * 82 + 2, 2},

@@ -92,6 +92,44 @@ inline std::unique_ptr<GameState> Reopened(const GameState& state)
     return loaded;
 }
 
+// Deals of `game` from seeds 1 .. `seeds`, the user's seat played by the game's own computer: each is
+// saved after `before` actions, opened again into a second engine, and both play on with the same
+// choices; the positions stay the same byte for byte, every one of them checks, and the outcomes
+// agree.
+inline void ExpectDealsPlayOnOnceReopened(GameId game, EngineFactory factory, int seeds, int before)
+{
+    constexpr int kMostSteps = 2000;
+    const Settings settings;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        const auto played = DealtPosition(game, settings, seed);
+        Stage stage;
+        RunMemory run;
+        Rng rng(seed);
+        Rng seat(seed + 100);
+        const auto engine = factory(EngineDeps{*played, settings, rng, stage, run});
+        engine->StartDeal();
+        for (int step = 0; step < before && !engine->DealOver(); ++step)
+            engine->Apply(*engine->ComputerChoice(seat));
+        ASSERT_FALSE(engine->DealOver()) << "seed " << seed << " ended too soon for the test";
+
+        const auto loaded = Reopened(*played);
+        Rng loadedRng = rng;
+        Rng loadedSeat = seat;
+        const auto resumed = factory(EngineDeps{*loaded, settings, loadedRng, stage, run});
+        resumed->Resume();
+        for (int step = 0; step < kMostSteps && !engine->DealOver(); ++step) {
+            ASSERT_FALSE(resumed->DealOver());
+            engine->Apply(*engine->ComputerChoice(seat));
+            resumed->Apply(*resumed->ComputerChoice(loadedSeat));
+            ASSERT_EQ(WriteSnapshot(*loaded), WriteSnapshot(*played)) << "seed " << seed;
+            ASSERT_EQ(resumed->CheckPosition(), "") << "seed " << seed;
+        }
+        EXPECT_TRUE(engine->DealOver()) << "seed " << seed;
+        EXPECT_TRUE(resumed->DealOver()) << "seed " << seed;
+        EXPECT_EQ(resumed->Outcome().result, engine->Outcome().result) << "seed " << seed;
+    }
+}
+
 // A game's engine around a position written by the test, recording every cue, counting the
 // snapshots it asks for before the user's moves.
 class EngineTable : public ::testing::Test {

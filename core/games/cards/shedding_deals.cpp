@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "core/games/cards/deals.h"
+#include "core/games/cards/pile_roles.h"
+#include "core/games/cards/thirty_one/rules.h"
 #include "core/games/catalogue.h"
 #include "core/table/sort.h"
 
@@ -11,9 +13,6 @@ namespace karvolint::cards {
 
 namespace {
 
-constexpr int kUserHand = 0;
-constexpr int kComputerHand = 1;
-constexpr int kTalon = 8;
 constexpr int kSmallDeck = 36;
 constexpr int kHalfSmallDeck = 18;
 constexpr int kComputer = 1;
@@ -31,8 +30,6 @@ constexpr int kDominoChain = 11;
 constexpr int kLotoRow = 12;
 constexpr int kLotoCaller = 11;
 constexpr int kLotoDrawPile = 10;
-// "31": the whole deck lies in one pile that the engine arranges.
-constexpr int kThirtyOnePile = 10;
 
 int Rank(const GameState& state, int pile, int slot)
 {
@@ -133,7 +130,11 @@ void DealLoto(GameState& state, DealContext& context)
 void DealThirtyOne(GameState& state, DealContext&)
 {
     state.ExtraPlayers = 0;
-    DealRun(state, kThirtyOnePile, 0, kDeckSize);
+    PileCountOf(state, thirty_one::kPutAside) = DealRun(state, thirty_one::kPutAside, 0, kDeckSize);
+    thirty_one::ArrangeRow(state);
+    // The user takes the first card unless the end of the last deal gave it to the computer.
+    if (state.TurnPlayer != kComputer)
+        state.TurnPlayer = kUser;
 }
 
 void DealDrunkard(GameState& state, DealContext&)

@@ -181,13 +181,20 @@ void DealThousand(GameState& state, DealContext& context)
     }
 }
 
-void DealPoliniak(GameState& state, DealContext&)
+void DealPoliniak(GameState& state, DealContext& context)
 {
     state.ExtraPlayers = 0;
     DealHands(state, 2, kPoliniakHand);
-    DealRun(state, kTalon, 0, kPoliniakStock);
+    PileCountOf(state, kTalon) = DealRun(state, kTalon, 0, kPoliniakStock);
     state.PlayerScore[kUser] = 0;
     state.PlayerScore[kComputer] = 0;
+    // The talon's first card, drawn last, names the trump for the whole deal.
+    SetAllTrumps(state, SlotSuit(state, kTalon, 0));
+    const SortOptions sort = SortOptionsFrom(context.settings);
+    SortHand(state, kUser, sort);
+    SortHand(state, kComputer, sort);
+    if (state.TurnPlayer != kComputer)
+        state.TurnPlayer = kUser;
 }
 
 namespace {

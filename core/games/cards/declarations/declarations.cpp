@@ -4,6 +4,8 @@
 #include "core/games/cards/card_table.h"
 #include "core/games/cards/deals.h"
 #include "core/games/cards/game_ops.h"
+#include "core/games/cards/next_deal.h"
+#include "core/games/cards/poliniak/engine.h"
 #include "core/persist/after_restore.h"
 #include "core/table/captions.h"
 
@@ -131,6 +133,13 @@ constexpr GameOps DeclarationGame(DealOperation deal, SceneOperation scene, Poin
 constexpr GameOps kTertsOps = DeclarationGame(DealTerts, DrawDeclarations, TertsPoints, RestoreCombinations);
 constexpr GameOps kDebertsOps = DeclarationGame(DealDeberts, DrawDeberts, DebertsPoints, RestoreCombinations);
 constexpr GameOps kBezikOps = DeclarationGame(DealBezik, DrawBezik, BezikPoints, RestoreCombinations);
-constexpr GameOps kPoliniakOps = DeclarationGame(DealPoliniak, DrawDeclarations, nullptr, nullptr);
+constexpr GameOps kPoliniakOps = [] {
+    GameOps ops = DeclarationGame(DealPoliniak, DrawDeclarations, nullptr, nullptr);
+    ops.notWritten = 0;
+    ops.engine = poliniak::MakePoliniakEngine;
+    ops.dealEnd = poliniak::PoliniakDealFinding;
+    ops.beforeNextDeal = LoserBeginsNextDeal;
+    return ops;
+}();
 
 }  // namespace karvolint::cards

@@ -1,18 +1,22 @@
 // Domino at the table: the line runs in rows left of the talon, each place shaken by the run's
-// random offsets.
+// random offsets; and the end of a deal.
 
 #include <algorithm>
 
 #include "core/games/cards/card_table.h"
 #include "core/games/cards/deals.h"
+#include "core/games/cards/domino/engine.h"
+#include "core/games/cards/domino/rules.h"
 #include "core/games/cards/game_ops.h"
+#include "core/games/cards/two_hand_engine.h"
+#include "core/games/deal_end.h"
+#include "core/sound/effects.h"
 
 namespace karvolint::cards {
 
 namespace {
 
-// The line of laid cards.
-constexpr int kLine = kTrickPile;
+using domino::kLine;
 
 void LayoutDomino(GameState& state, TableLayout& layout, const LayoutInputs& inputs)
 {
@@ -40,9 +44,27 @@ void DrawDomino(ScenePen& pen)
     pen.DrawPresent(kLine, kSlots, true);
 }
 
+// A hand shed wins or loses the deal; an empty talon with no card to lay in either hand draws it.
+DealFinding DominoDealFinding(const GameState& state, const DealEndInput&)
+{
+    const domino::DominoJudgement judgement = domino::JudgeDomino(state);
+    if (!judgement.over)
+        return {};
+    return ResultFinding(judgement.result, {domino::kEffectWon, domino::kEffectLost, domino::kEffectDrawn});
+}
+
 }  // namespace
 
-constexpr GameOps kDominoOps =
-    TableOnly(DealDomino, LayoutDomino, DrawDomino, HitUserHand, ShowStyledDealWholeTalon);
+constexpr GameOps kDominoOps = [] {
+    GameOps ops;
+    ops.deal = DealDomino;
+    ops.layout = LayoutDomino;
+    ops.scene = DrawDomino;
+    ops.hitTest = HitUserHand;
+    ops.dealShow = ShowStyledDealWholeTalon;
+    ops.engine = domino::MakeDominoEngine;
+    ops.dealEnd = DominoDealFinding;
+    return ops;
+}();
 
 }  // namespace karvolint::cards
