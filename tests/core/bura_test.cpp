@@ -560,15 +560,10 @@ TEST_P(BuraSnapshotTest, AGameSavedInTheMiddlePlaysOnIdenticallyOnceLoaded)
         RunMemory loadedRun = run;
         const auto resumed = MakeBuraEngine(EngineDeps{*loaded, settings, loadedRng, stage, loadedRun});
         resumed->Resume();
-        for (int step = 0; step < kMostSteps && !engine->DealOver(); ++step) {
-            ASSERT_FALSE(resumed->DealOver());
-            engine->Apply(*engine->ComputerChoice(seat));
-            resumed->Apply(*resumed->ComputerChoice(loadedSeat));
-            ASSERT_EQ(WriteSnapshot(*loaded), WriteSnapshot(*played)) << "seed " << seed;
-            ASSERT_EQ(resumed->CheckPosition(), "");
-        }
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        karvolint::testing::PlayOnAlongside(*engine, *played, seat, *resumed, *loaded, loadedSeat,
+                                            kMostSteps);
         EXPECT_TRUE(resumed->DealOver());
-        EXPECT_EQ(resumed->Outcome().result, engine->Outcome().result);
     }
     EXPECT_GT(checked, 0);
 }

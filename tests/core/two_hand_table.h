@@ -92,6 +92,23 @@ inline std::unique_ptr<GameState> Reopened(const GameState& state)
     return loaded;
 }
 
+// Plays a deal and its reopened copy on side by side, each with the engine's own choices for the
+// user's seat drawn from equal generators, until the deal ends: after every step both positions must
+// be the same byte for byte and the copy's position must hold; both must end alike.
+inline void PlayOnAlongside(GameEngine& original, const GameState& played, Rng& seat, GameEngine& copy,
+                            const GameState& loaded, Rng& copySeat, int mostSteps)
+{
+    for (int step = 0; step < mostSteps && !original.DealOver(); ++step) {
+        ASSERT_FALSE(copy.DealOver());
+        original.Apply(*original.ComputerChoice(seat));
+        copy.Apply(*copy.ComputerChoice(copySeat));
+        ASSERT_EQ(WriteSnapshot(loaded), WriteSnapshot(played)) << "after step " << step;
+        ASSERT_EQ(copy.CheckPosition(), "");
+    }
+    EXPECT_EQ(copy.DealOver(), original.DealOver());
+    EXPECT_EQ(copy.Outcome().result, original.Outcome().result);
+}
+
 // A game's engine around a position written by the test, recording every cue, counting the
 // snapshots it asks for before the user's moves.
 class EngineTable : public ::testing::Test {

@@ -368,16 +368,8 @@ void BuraEngine::DrawFromTalon(int player)
     const int hand = HandOf(player);
     const int slot = Count(state, hand);
     const int top = Count(state, kTalon) - 1;
-    if (deps_.stage.Recording()) {
-        const int image = player == kUser ? SlotImageIndex(state, kTalon, top, deps_.settings.DeckStyle)
-                                          : BackImageInUse(deps_.settings);
-        // The hand's spread is the one it takes with the new card.
-        ++PileCountOf(state, hand);
-        const FlightPoint to = HandPoint(state, deps_.layout, hand, player == kUser, slot);
-        --PileCountOf(state, hand);
-        FlyCard(deps_.stage, deps_.settings,
-                {image, kTalon, top, PilePoint(state, kTalon, top), to, kNoSound});
-    }
+    if (deps_.stage.Recording())
+        FlyIntoHand(deps_.stage, deps_.settings, state, deps_.layout, kTalon, top, hand, player == kUser);
     PileSlot(state, hand, slot) = PileSlot(state, kTalon, top);
     ++PileCountOf(state, hand);
     PileSlot(state, kTalon, top) = CardSlot{};
