@@ -74,6 +74,8 @@ constexpr std::array kCatalogue = {
     TextUse{377, 380, Table, "drop-down items of the action button: Believe 377, 378; Pokerfool 379, 380"},
     TextUse{381, 385, Table,
             "points panel headings: any game, Ochko, Poker pot (the pot follows), Terts and Deberts, Bezik"},
+    TextUse{386, 389, Table,
+            "points panel headings of Bura and Burkozel: to 31, 50, 61 points, to the end of the stock"},
     TextUse{390, 393, Table, "computer's name on the panel, call a suit, declare and close a meld"},
     TextUse{397, 400, Table, "exchange the trump seven; Deberts bidding: keep the trump?, OK, pass"},
     TextUse{401, 408, Patience, "Piramidka: results 0..7 (401 + row of the chosen card, 0 not found)"},

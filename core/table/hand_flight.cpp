@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/sound/effects.h"
+
 namespace karvolint {
 
 FlightPoint PilePoint(const GameState& state, int pile, int slot)
@@ -32,6 +34,18 @@ void FlyCard(Stage& stage, const Settings& settings, const HandFlight& flight)
     cue.fromPile = flight.fromPile;
     cue.fromSlot = flight.fromSlot;
     AnimateCard(stage, CardMove{cue, flight.effect, settings.Animation != 0});
+}
+
+void FlyIntoHand(Stage& stage, const Settings& settings, GameState& state, const TableLayout* layout,
+                 int pile, int from, int hand, bool userRow)
+{
+    const int image =
+        userRow ? SlotImageIndex(state, pile, from, settings.DeckStyle) : BackImageInUse(settings);
+    const int slot = PileCountOf(state, hand);
+    ++PileCountOf(state, hand);
+    const FlightPoint to = HandPoint(state, layout, hand, userRow, slot);
+    --PileCountOf(state, hand);
+    FlyCard(stage, settings, {image, pile, from, PilePoint(state, pile, from), to, kNoSound});
 }
 
 }  // namespace karvolint

@@ -36,4 +36,9 @@ struct HandFlight {
 // The flight at the settings' speed, or only its sound when card movement is off.
 void FlyCard(Stage& stage, const Settings& settings, const HandFlight& flight);
 
+// Slot `from` of pile `pile` flies to the end of hand `hand`, into the spread the hand takes with it:
+// face up to the user's row, as a back to the computer's. No sound goes with it.
+void FlyIntoHand(Stage& stage, const Settings& settings, GameState& state, const TableLayout* layout,
+                 int pile, int from, int hand, bool userRow);
+
 }  // namespace karvolint

@@ -378,7 +378,9 @@ TEST(DealEndBranchTest, DurakGamesHaveABranchAndOthersWaitForTheirs)
     EXPECT_NE(DealEndBranchOf(kEights), nullptr);
     EXPECT_NE(DealEndBranchOf(kOchko), nullptr);
     EXPECT_NE(DealEndBranchOf(kPoker), nullptr);
-    EXPECT_EQ(DealEndBranchOf(kBura), nullptr);
+    EXPECT_NE(DealEndBranchOf(kBura), nullptr);
+    EXPECT_NE(DealEndBranchOf(kBurkozel), nullptr);
+    EXPECT_EQ(DealEndBranchOf(kThirtyOne), nullptr);
     EXPECT_EQ(DealEndBranchOf(-1), nullptr);
     EXPECT_EQ(DealEndBranchOf(98), nullptr);
 }

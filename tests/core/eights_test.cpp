@@ -335,15 +335,9 @@ TEST(EightsSnapshotTest, ADealSavedInTheMiddlePlaysOnIdenticallyOnceLoaded)
         Rng loadedSeat = seat;
         const auto resumed = MakeEightsEngine(EngineDeps{*loaded, settings, rng, stage, run});
         resumed->Resume();
-        for (int step = 0; step < kMostSteps && !engine->DealOver(); ++step) {
-            ASSERT_FALSE(resumed->DealOver());
-            engine->Apply(*engine->ComputerChoice(seat));
-            resumed->Apply(*resumed->ComputerChoice(loadedSeat));
-            ASSERT_EQ(WriteSnapshot(*loaded), WriteSnapshot(*played)) << "seed " << seed;
-            ASSERT_EQ(resumed->CheckPosition(), "");
-        }
-        EXPECT_EQ(resumed->DealOver(), engine->DealOver());
-        EXPECT_EQ(resumed->Outcome().result, engine->Outcome().result);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        karvolint::testing::PlayOnAlongside(*engine, *played, seat, *resumed, *loaded, loadedSeat,
+                                            kMostSteps);
     }
 }
 

@@ -92,6 +92,23 @@ inline std::unique_ptr<GameState> Reopened(const GameState& state)
     return loaded;
 }
 
+// Plays a deal and its reopened copy on side by side, each with the engine's own choices for the
+// user's seat drawn from equal generators, until the deal ends: after every step both positions must
+// be the same byte for byte and the copy's position must hold; both must end alike.
+inline void PlayOnAlongside(GameEngine& original, const GameState& played, Rng& seat, GameEngine& copy,
+                            const GameState& loaded, Rng& copySeat, int mostSteps)
+{
+    for (int step = 0; step < mostSteps && !original.DealOver(); ++step) {
+        ASSERT_FALSE(copy.DealOver());
+        original.Apply(*original.ComputerChoice(seat));
+        copy.Apply(*copy.ComputerChoice(copySeat));
+        ASSERT_EQ(WriteSnapshot(loaded), WriteSnapshot(played)) << "after step " << step;
+        ASSERT_EQ(copy.CheckPosition(), "");
+    }
+    EXPECT_EQ(copy.DealOver(), original.DealOver());
+    EXPECT_EQ(copy.Outcome().result, original.Outcome().result);
+}
+
 // Deals of `game` from seeds 1 .. `seeds`, the user's seat played by the game's own computer: each is
 // saved after `before` actions, opened again into a second engine, and both play on with the same
 // choices; the positions stay the same byte for byte, every one of them checks, and the outcomes
@@ -101,6 +118,7 @@ inline void ExpectDealsPlayOnOnceReopened(GameId game, EngineFactory factory, in
     constexpr int kMostSteps = 2000;
     const Settings settings;
     for (int seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         const auto played = DealtPosition(game, settings, seed);
         Stage stage;
         RunMemory run;
@@ -110,23 +128,17 @@ inline void ExpectDealsPlayOnOnceReopened(GameId game, EngineFactory factory, in
         engine->StartDeal();
         for (int step = 0; step < before && !engine->DealOver(); ++step)
             engine->Apply(*engine->ComputerChoice(seat));
-        ASSERT_FALSE(engine->DealOver()) << "seed " << seed << " ended too soon for the test";
+        ASSERT_FALSE(engine->DealOver()) << "the deal ended too soon for the test";
 
         const auto loaded = Reopened(*played);
         Rng loadedRng = rng;
         Rng loadedSeat = seat;
         const auto resumed = factory(EngineDeps{*loaded, settings, loadedRng, stage, run});
         resumed->Resume();
-        for (int step = 0; step < kMostSteps && !engine->DealOver(); ++step) {
-            ASSERT_FALSE(resumed->DealOver());
-            engine->Apply(*engine->ComputerChoice(seat));
-            resumed->Apply(*resumed->ComputerChoice(loadedSeat));
-            ASSERT_EQ(WriteSnapshot(*loaded), WriteSnapshot(*played)) << "seed " << seed;
-            ASSERT_EQ(resumed->CheckPosition(), "") << "seed " << seed;
-        }
-        EXPECT_TRUE(engine->DealOver()) << "seed " << seed;
-        EXPECT_TRUE(resumed->DealOver()) << "seed " << seed;
-        EXPECT_EQ(resumed->Outcome().result, engine->Outcome().result) << "seed " << seed;
+        PlayOnAlongside(*engine, *played, seat, *resumed, *loaded, loadedSeat, kMostSteps);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        EXPECT_TRUE(engine->DealOver());
     }
 }
 

@@ -169,16 +169,8 @@ void OchkoEngine::TakeFromTalon(int player, int from)
     const int talon = state.PileCount[kTalon];
     if (from < 0 || from >= talon || slot >= kSlots)
         return;
-    if (deps_.stage.Recording()) {
-        const int image = player == kUser ? SlotImageIndex(state, kTalon, from, deps_.settings.DeckStyle)
-                                          : BackImageInUse(deps_.settings);
-        // The hand's spread is the one it takes with the new card.
-        ++PileCountOf(state, hand);
-        const FlightPoint to = HandPoint(state, deps_.layout, hand, player == kUser, slot);
-        --PileCountOf(state, hand);
-        FlyCard(deps_.stage, deps_.settings,
-                {image, kTalon, from, PilePoint(state, kTalon, from), to, kNoSound});
-    }
+    if (deps_.stage.Recording())
+        FlyIntoHand(deps_.stage, deps_.settings, state, deps_.layout, kTalon, from, hand, player == kUser);
     PileSlot(state, hand, slot) = PileSlot(state, kTalon, from);
     ++PileCountOf(state, hand);
     for (int i = from; i + 1 < talon; ++i)
