@@ -380,7 +380,7 @@ TEST(DealEndBranchTest, DurakGamesHaveABranchAndOthersWaitForTheirs)
     EXPECT_NE(DealEndBranchOf(kPoker), nullptr);
     EXPECT_NE(DealEndBranchOf(kBura), nullptr);
     EXPECT_NE(DealEndBranchOf(kBurkozel), nullptr);
-    EXPECT_EQ(DealEndBranchOf(kThirtyOne), nullptr);
+    EXPECT_EQ(DealEndBranchOf(kThousand), nullptr);
     EXPECT_EQ(DealEndBranchOf(-1), nullptr);
     EXPECT_EQ(DealEndBranchOf(98), nullptr);
 }
