@@ -517,7 +517,6 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .DealStyles()
         .Panels(kEightsPanels)
         .PointsPanel()
-        .CommentOverHand(0)
         .Sort(kWithoutComputerTrumpSort),
     /* 26 */
     CardGame(159, &cards::kNineOps)
@@ -537,7 +536,6 @@ constexpr std::array<GameEntry, kGameIdCount> kGames = {
         .DealStyles()
         .Panels(kOchkoPanels)
         .PointsPanel()
-        .CommentOverHand(0)
         .Weight(3)
         .Opponent(OpponentPanel::Level, SettingId::OchkoLevel)
         .Sort(kOchkoSort),

@@ -78,4 +78,21 @@ protected:
     std::vector<NetMove> outbox_;
 };
 
+// The games among them whose user plays by choosing a card of his hand, by the mouse or the keys.
+class HandPlayEngine : public TwoHandEngine {
+public:
+    using TwoHandEngine::TwoHandEngine;
+
+    void PlaySlot(int slot, bool) override { UserPlays(slot); }
+    void PointerRelease(const PointerEvent& event, int hit) override
+    {
+        if (event.button == PointerButton::Left)
+            UserPlays(hit);
+    }
+
+protected:
+    // The user chose the card of `slot` of his hand.
+    virtual void UserPlays(int slot) = 0;
+};
+
 }  // namespace karvolint::cards

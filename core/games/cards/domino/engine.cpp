@@ -21,18 +21,12 @@ namespace {
 // A computer's turn ends after this many steps at the most; the talon and the hands are far smaller.
 constexpr int kMostComputerSteps = 2 * kDeckSize;
 
-class DominoEngine final : public TwoHandEngine {
+class DominoEngine final : public HandPlayEngine {
 public:
-    explicit DominoEngine(const EngineDeps& deps) : TwoHandEngine(deps) {}
+    explicit DominoEngine(const EngineDeps& deps) : HandPlayEngine(deps) {}
 
     void StartDeal() override;
     void Resume() override;
-    void PlaySlot(int slot, bool) override { UserLays(slot); }
-    void PointerRelease(const PointerEvent& event, int hit) override
-    {
-        if (event.button == PointerButton::Left)
-            UserLays(hit);
-    }
     void PressButton() override;
     bool DealOver() const override { return JudgeDomino(State()).over; }
     EngineOutcome Outcome() const override;
@@ -50,7 +44,7 @@ public:
 private:
     bool UserActs() const { return !DealOver() && State().TurnPlayer == kUser; }
 
-    void UserLays(int slot);
+    void UserPlays(int slot) override;
     // Lays `player`'s hand slot at the end of the line (and its copy on the played cards).
     void Lay(int player, int slot);
     // Moves the talon's top card into `player`'s hand.
@@ -96,7 +90,7 @@ EngineOutcome DominoEngine::Outcome() const
     return {judgement.over, judgement.result};
 }
 
-void DominoEngine::UserLays(int slot)
+void DominoEngine::UserPlays(int slot)
 {
     if (!UserActs() || !MayLay(State(), kUser, slot))
         return;
@@ -260,7 +254,7 @@ std::vector<Action> DominoEngine::LegalActions() const
 void DominoEngine::Apply(const Action& action)
 {
     if (action.kind == ActionKind::PlayCard && action.pile == kUserHand)
-        UserLays(action.slot);
+        UserPlays(action.slot);
     else if (action.kind == ActionKind::PressButton)
         PressButton();
 }

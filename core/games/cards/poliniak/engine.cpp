@@ -21,18 +21,12 @@ namespace {
 // A taken trick leaves the table this far beyond the taker's row.
 constexpr int kOffTable = 200;
 
-class PoliniakEngine final : public TwoHandEngine {
+class PoliniakEngine final : public HandPlayEngine {
 public:
-    explicit PoliniakEngine(const EngineDeps& deps) : TwoHandEngine(deps) {}
+    explicit PoliniakEngine(const EngineDeps& deps) : HandPlayEngine(deps) {}
 
     void StartDeal() override;
     void Resume() override;
-    void PlaySlot(int slot, bool) override { UserPlays(slot); }
-    void PointerRelease(const PointerEvent& event, int hit) override
-    {
-        if (event.button == PointerButton::Left)
-            UserPlays(hit);
-    }
     bool DealOver() const override { return JudgePoliniak(State()).over; }
     EngineOutcome Outcome() const override;
 
@@ -47,7 +41,7 @@ public:
     }
 
 private:
-    void UserPlays(int slot);
+    void UserPlays(int slot) override;
     // Lays `player`'s hand slot on the trick with its flight.
     void Play(int player, int slot);
     // The computer's card when the trick waits for it (or the wait for the partner's).
